@@ -1,0 +1,118 @@
+#include "platform/animator.h"
+
+#include <algorithm>
+
+#include "platform/runtime.h"
+#include "platform/tween.h"
+#include "platform/ui.h"
+
+namespace {
+std::vector<Animator*>& All() {
+    static std::vector<Animator*> all;
+    return all;
+}
+}  // namespace
+
+Clip& Clip::At(double t, std::function<void()> action) {
+    keys.push_back({t, std::move(action)});
+    std::stable_sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) { return a.time < b.time; });
+    length = std::max(length, t);
+    return *this;
+}
+Clip& Clip::Show(double t, GameObject* o) {
+    return At(t, [o] { o->SetActive(true); });
+}
+Clip& Clip::Hide(double t, GameObject* o) {
+    return At(t, [o] { o->SetActive(false); });
+}
+Clip& Clip::MoveTo(double t, GameObject* o, Vec3 local, double seconds) {
+    length = std::max(length, t + seconds);
+    return At(t, [=] { Tween::MoveTo(o, local, seconds); });
+}
+Clip& Clip::MoveBy(double t, GameObject* o, Vec3 delta, double seconds) {
+    length = std::max(length, t + seconds);
+    return At(t, [=] { Tween::MoveBy(o, delta, seconds, Tween::Ease::Linear); });
+}
+Clip& Clip::ScaleTo(double t, GameObject* o, Vec3 scale, double seconds) {
+    length = std::max(length, t + seconds);
+    return At(t, [=] { Tween::ScaleTo(o, scale, seconds, Tween::Ease::Linear); });
+}
+Clip& Clip::FadeTo(double t, GameObject* o, float alpha, double seconds) {
+    length = std::max(length, t + seconds);
+    return At(t, [=] { Tween::FadeTo(o, alpha, seconds); });
+}
+Clip& Clip::SpriteSwap(double t, GameObject* o, const std::string& path) {
+    return At(t, [o, path] {
+        if (auto* img = o->GetComponent<Image>()) img->SetSprite(path);
+    });
+}
+Clip& Clip::Length(double seconds) {
+    length = seconds;
+    return *this;
+}
+Clip& Clip::Loop() {
+    loop = true;
+    return *this;
+}
+
+Animator::Animator() { All().push_back(this); }
+Animator::~Animator() { std::erase(All(), this); }
+
+void Animator::SetBool(const std::string& name, bool value) {
+    bool was = params_[name];
+    params_[name] = value;
+    if (value && !was)
+        if (auto it = onTrue_.find(name); it != onTrue_.end()) Begin(it->second, 0);
+}
+
+bool Animator::GetBool(const std::string& name) const {
+    auto it = params_.find(name);
+    return it != params_.end() && it->second;
+}
+
+void Animator::Play(const std::string& state, int, float normalizedTime) {
+    auto it = states_.find(state);
+    if (it == states_.end()) return;
+    // Restarting a state replaces its running copy.
+    std::erase_if(runs_, [&](const Run& r) { return r.clip == &it->second; });
+    Begin(it->second, normalizedTime * it->second.length);
+}
+
+Clip& Animator::OnTrue(const std::string& param) {
+    params_.emplace(param, false);
+    return onTrue_[param];
+}
+Clip& Animator::State(const std::string& name) { return states_[name]; }
+
+void Animator::Begin(const Clip& clip, double at) {
+    Run r{&clip, at, 0};
+    while (r.next < clip.keys.size() && clip.keys[r.next].time < at - 1e-9) ++r.next;
+    runs_.push_back(r);
+}
+
+void Animator::Advance(double dt) {
+    if (!IsActiveAndEnabled()) return;
+    // Keys may start other clips or change this animator: walk by index.
+    for (size_t i = 0; i < runs_.size(); ++i) {
+        Run& r = runs_[i];
+        const Clip* clip = r.clip;
+        while (i < runs_.size() && runs_[i].next < clip->keys.size() && clip->keys[runs_[i].next].time <= runs_[i].elapsed + 1e-9) {
+            auto action = clip->keys[runs_[i].next++].action;
+            action();
+            if (destroyed) return;
+        }
+        if (i >= runs_.size()) break;
+        runs_[i].elapsed += dt;
+        if (clip->loop && runs_[i].elapsed > clip->length + 1e-9 && clip->length > 0) {
+            runs_[i].elapsed -= clip->length;
+            runs_[i].next = 0;
+        }
+    }
+    std::erase_if(runs_, [](const Run& r) { return !r.clip->loop && r.next >= r.clip->keys.size(); });
+}
+
+void Animator::AdvanceAll(double dt) {
+    auto all = All();
+    for (Animator* a : all)
+        if (std::find(All().begin(), All().end(), a) != All().end()) a->Advance(dt);
+}

@@ -1,0 +1,325 @@
+#include "platform/runtime.h"
+
+#include <algorithm>
+
+#include "platform/animator.h"
+#include "platform/app_state.h"
+#include "platform/camera.h"
+#include "platform/log.h"
+#include "platform/physics.h"
+#include "platform/trace.h"
+#include "platform/tween.h"
+#include "platform/ui.h"
+
+namespace SequenceClock {
+double Now() { return Runtime::Get().time; }
+long Frame() { return Runtime::Get().frame; }
+}  // namespace SequenceClock
+
+Runtime& Runtime::Get() {
+    static Runtime rt;
+    return rt;
+}
+
+Runtime::Runtime() : kept_(std::make_unique<Scene>("DontDestroyOnLoad", -1)) {}
+
+void Runtime::Reset() {
+    pointerQueue_.clear();
+    pendingLoads_.clear();
+    pendingUnloads_.clear();
+    posted_.clear();
+    pressed_ = nullptr;
+    pressedId_ = 0;
+    pointerDown = false;
+    pointerJustReleased = false;
+    active_ = nullptr;
+    while (!loaded_.empty()) loaded_.pop_back();
+    kept_ = std::make_unique<Scene>("DontDestroyOnLoad", -1);
+    sequences_.clear();
+    components_.clear();
+    toAwake_.clear();
+    purge_.clear();
+    Tween::Reset();
+    Physics::Reset();
+    time = 0;
+    deltaTime = 0;
+    frame = 0;
+    ResetOnBoot::RunAll();
+}
+
+void Runtime::RegisterComponent(Component* c) {
+    components_.push_back(c);
+    if (building_ > 0)
+        toAwake_.push_back(c);
+    else if (c->gameObject->activeInHierarchy())
+        AwakeNow(c);
+}
+
+void Runtime::AwakeNow(Component* c) {
+    if (c->awoken || c->destroyed) return;
+    c->awoken = true;
+    c->Awake();
+}
+
+void Runtime::AwakePending() {
+    auto pending = std::move(toAwake_);
+    toAwake_.clear();
+    for (Component* c : pending)
+        if (std::find(components_.begin(), components_.end(), c) != components_.end() && c->gameObject->activeInHierarchy())
+            AwakeNow(c);
+}
+
+void Runtime::OnObjectDeactivated(GameObject* o) {
+    // Physics notices on its next pass; nothing else holds on to inactive objects.
+    (void)o;
+}
+
+void Runtime::OnComponentDestroyed(Component* c) {
+    StopSequences(c);
+    for (auto& slot : components_)
+        if (slot == c) slot = nullptr;
+    toAwake_.erase(std::remove(toAwake_.begin(), toAwake_.end(), c), toAwake_.end());
+}
+
+void Runtime::OnObjectDestroyed(GameObject* o) {
+    if (pressed_ == o) pressed_ = nullptr;
+}
+
+void Runtime::StartSequence(Component* owner, Sequence seq) {
+    sequences_.push_back(std::make_unique<Running>(Running{owner, std::move(seq)}));
+    Running* r = sequences_.back().get();
+    r->running = true;
+    r->seq.Begin();
+    r->running = false;
+}
+
+void Runtime::StopSequences(Component* owner) {
+    for (auto& r : sequences_)
+        if (r->owner == owner) {
+            r->cancelled = true;
+            r->owner = nullptr;
+        }
+}
+
+void Runtime::RunSequences() {
+    size_t n = sequences_.size();
+    for (size_t i = 0; i < n && i < sequences_.size(); ++i) {
+        Running* r = sequences_[i].get();
+        if (r->cancelled || r->seq.Done()) continue;
+        auto& w = r->seq.State();
+        Sequence::WaitState* root = &w;
+        if (frame <= root->startFrame) continue;
+        if (time < root->until - 1e-9) continue;
+        if (root->predicate && !root->predicate()) continue;
+        root->predicate = nullptr;
+        r->running = true;
+        root->resume.resume();
+        r->running = false;
+    }
+    std::erase_if(sequences_, [](const std::unique_ptr<Running>& r) { return !r->running && (r->cancelled || r->seq.Done()); });
+}
+
+void Runtime::RequestLoad(int buildIndex, bool additive) {
+    if (!BuildList::BuilderOf(buildIndex)) {
+        Log::Error("no scene at build index " + std::to_string(buildIndex));
+        return;
+    }
+    pendingLoads_.push_back({buildIndex, additive});
+}
+
+void Runtime::RequestUnload(const std::string& name) { pendingUnloads_.push_back({name, 1}); }
+
+void Runtime::BuildScene(int buildIndex, bool additive) {
+    const BuildList::Builder* builder = BuildList::BuilderOf(buildIndex);
+    if (!builder) {
+        Log::Error("no scene at build index " + std::to_string(buildIndex));
+        return;
+    }
+    if (!additive) {
+        pressed_ = nullptr;
+        active_ = nullptr;
+        while (!loaded_.empty()) loaded_.pop_back();
+        std::erase_if(sequences_, [](const std::unique_ptr<Running>& r) { return !r->running && r->cancelled; });
+    }
+    auto scene = std::make_unique<Scene>(BuildList::NameOf(buildIndex), buildIndex);
+    Scene* raw = scene.get();
+    loaded_.push_back(std::move(scene));
+    if (!additive) active_ = raw;
+    Trace::Emit(additive ? "scene+" : "scene", raw->name + " " + std::to_string(buildIndex));
+    ++building_;
+    (*builder)(*raw);
+    --building_;
+    AwakePending();
+}
+
+void Runtime::LoadNow(int buildIndex) { BuildScene(buildIndex, false); }
+
+void Runtime::ApplySceneChanges() {
+    for (auto it = pendingUnloads_.begin(); it != pendingUnloads_.end();) {
+        if (it->second-- > 0) {
+            ++it;
+            continue;
+        }
+        for (auto s = loaded_.begin(); s != loaded_.end(); ++s) {
+            if ((*s)->name == it->first && s->get() != active_) {
+                Trace::Emit("scene-", (*s)->name + " " + std::to_string((*s)->buildIndex));
+                loaded_.erase(s);
+                break;
+            }
+        }
+        it = pendingUnloads_.erase(it);
+    }
+    auto loads = std::move(pendingLoads_);
+    pendingLoads_.clear();
+    for (auto& p : loads) BuildScene(p.buildIndex, p.additive);
+}
+
+void Runtime::CollectGarbage() {
+    auto ids = std::move(purge_);
+    purge_.clear();
+    for (auto id : ids)
+        if (GameObject* o = FindObjectById(id)) o->PurgeDestroyed();
+    std::erase(components_, nullptr);
+}
+
+std::vector<GameObject*> Runtime::DrawOrder() const {
+    struct Item {
+        int sort;
+        size_t seq;
+        GameObject* o;
+    };
+    std::vector<Item> items;
+    size_t seq = 0;
+    auto walk = [&](auto& self, GameObject* o, int sort) -> void {
+        if (!o->activeSelf()) return;
+        if (auto* c = o->GetComponent<Canvas>()) {
+            if (!c->enabled) return;
+            sort = c->sortOrder;
+        }
+        items.push_back({sort, seq++, o});
+        for (auto* ch : o->Children()) self(self, ch, sort);
+    };
+    for (auto& s : loaded_)
+        for (auto* r : s->Roots()) walk(walk, r, 0);
+    for (auto* r : kept_->Roots()) walk(walk, r, 0);
+    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.sort < b.sort; });
+    std::vector<GameObject*> out;
+    out.reserve(items.size());
+    for (auto& i : items) out.push_back(i.o);
+    return out;
+}
+
+namespace {
+bool RectContains(const GameObject* o, Vec2 p) {
+    Vec3 c = o->WorldPosition();
+    Vec3 s = o->WorldScale();
+    float hw = std::abs(o->size.x * s.x) / 2, hh = std::abs(o->size.y * s.y) / 2;
+    return p.x >= c.x - hw && p.x <= c.x + hw && p.y >= c.y - hh && p.y <= c.y + hh;
+}
+}  // namespace
+
+GameObject* Runtime::HitTest(Vec2 world) const {
+    auto order = DrawOrder();
+    for (auto it = order.rbegin(); it != order.rend(); ++it) {
+        GameObject* o = *it;
+        bool takesPointer = false;
+        for (auto& c : o->Components())
+            if (!c->destroyed && c->enabled && c->TakesPointer()) takesPointer = true;
+        if (takesPointer) {
+            if (auto* col = o->GetComponent<Collider2D>(); col && col->enabled) {
+                if (col->Contains(world)) return o;
+                continue;
+            }
+        }
+        auto* b = o->GetComponent<Button>();
+        auto* img = o->GetComponent<Image>();
+        bool target = takesPointer || (b && b->enabled) || (img && img->enabled && img->raycastTarget);
+        if (target && RectContains(o, world)) return o;
+    }
+    return nullptr;
+}
+
+void Runtime::RunPointer() {
+    pointerJustReleased = false;
+    while (!pointerQueue_.empty()) {
+        PointerEvent e = pointerQueue_.front();
+        pointerQueue_.pop_front();
+        pointerScreen = e.screen;
+        GameObject* p = pressedId_ ? FindObjectById(pressedId_) : nullptr;
+        Vec2 world = Camera::main()->ScreenToWorldPoint(Vec3(e.screen)).xy();
+        switch (e.kind) {
+            case PointerEvent::Press: {
+                pointerDown = true;
+                GameObject* hit = HitTest(world);
+                pressedId_ = hit ? hit->Id() : 0;
+                if (hit)
+                    for (auto* c : hit->GetComponents<Component>())
+                        if (c->IsActiveAndEnabled()) c->OnPointerDown();
+                break;
+            }
+            case PointerEvent::Move:
+                if (p && pointerDown)
+                    for (auto* c : p->GetComponents<Component>())
+                        if (c->IsActiveAndEnabled()) c->OnPointerDrag();
+                break;
+            case PointerEvent::Release: {
+                pointerDown = false;
+                pointerJustReleased = true;
+                pressedId_ = 0;
+                if (!p) break;
+                for (auto* c : p->GetComponents<Component>())
+                    if (c->IsActiveAndEnabled()) c->OnPointerUp();
+                if (auto* b = p->GetComponent<Button>(); b && b->IsActiveAndEnabled() && b->interactable && HitTest(world) == p)
+                    b->Click();
+                break;
+            }
+        }
+    }
+}
+
+void Runtime::RunUpdates() {
+    size_t n = components_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = components_[i];
+        if (c && c->awoken && !c->started && c->IsActiveAndEnabled()) {
+            c->started = true;
+            c->Start();
+        }
+    }
+    for (size_t i = 0; i < n && i < components_.size(); ++i) {
+        Component* c = components_[i];
+        if (c && c->started && c->IsActiveAndEnabled()) c->Update();
+    }
+}
+
+void Runtime::Frame(double dt) {
+    ++frame;
+    deltaTime = dt;
+    time += dt;
+    Physics::TriggerPass();
+    auto posted = std::move(posted_);
+    posted_.clear();
+    for (auto& fn : posted) fn();
+    RunPointer();
+    RunUpdates();
+    RunSequences();
+    Animator::AdvanceAll(dt);
+    Tween::AdvanceAll(dt);
+    ApplySceneChanges();
+    CollectGarbage();
+}
+
+void Runtime::ApplicationPause(bool paused) {
+    for (Component* c : std::vector<Component*>(components_))
+        if (c && c->IsActiveAndEnabled()) c->OnApplicationPause(paused);
+}
+
+int Runtime::RandomRange(int minInclusive, int maxExclusive) {
+    if (maxExclusive <= minInclusive) return minInclusive;
+    std::uint32_t span = static_cast<std::uint32_t>(maxExclusive - minInclusive);
+    std::uint32_t limit = UINT32_MAX - UINT32_MAX % span;
+    std::uint32_t v;
+    do v = rng_();
+    while (v >= limit);
+    return minInclusive + static_cast<int>(v % span);
+}

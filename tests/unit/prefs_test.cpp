@@ -1,0 +1,273 @@
+#include "platform/prefs.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "platform/trace.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ReadBytes(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteBytes(const fs::path& p, const std::string& bytes) {
+    std::ofstream out(p, std::ios::binary | std::ios::trunc);
+    out << bytes;
+}
+
+// The end line as the file format describes it, so tests can write files by hand.
+std::string Sealed(const std::string& body, std::optional<int> count = std::nullopt) {
+    std::uint32_t h = 2166136261u;
+    for (unsigned char c : body) h = (h ^ c) * 16777619u;
+    int lines = 0;
+    for (char c : body) lines += c == '\n';
+    char end[64];
+    std::snprintf(end, sizeof end, "end %d %08x\n", count.value_or(lines - 1), h);
+    return body + end;
+}
+
+bool Traced(const std::string& part) {
+    for (const auto& l : Trace::Lines())
+        if (l.find(part) != std::string::npos) return true;
+    return false;
+}
+
+// Key -> value, absent keys left out: the whole observable store for these keys.
+using Snapshot = std::map<std::string, int>;
+Snapshot Take(const std::vector<std::string>& keys) {
+    Snapshot s;
+    for (const auto& k : keys)
+        if (Prefs::HasKey(k)) s[k] = Prefs::GetInt(k);
+    return s;
+}
+
+class PrefsTest : public testing::Test {
+protected:
+    void SetUp() override {
+        std::string tmpl = (fs::temp_directory_path() / "prefs_test.XXXXXX").string();
+        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
+        dir = tmpl;
+        file = dir / "prefs";
+        Trace::SetSink(nullptr);
+        Trace::Clear();
+    }
+    void TearDown() override {
+        Prefs::Close();
+        fs::remove_all(dir);
+    }
+    std::vector<fs::path> CorruptFiles() const {
+        std::vector<fs::path> out;
+        for (const auto& e : fs::directory_iterator(dir))
+            if (e.path().filename().string().starts_with("prefs.corrupt-")) out.push_back(e.path());
+        return out;
+    }
+    void Reopen() {
+        Prefs::Close();
+        Prefs::Open(dir.string());
+    }
+
+    fs::path dir;
+    fs::path file;
+};
+
+TEST_F(PrefsTest, SavedValuesComeBack) {
+    const Snapshot values = {{"STAGE", 30},       {"Stage32Hinto2", 1}, {"Low", INT_MIN},
+                             {"High", INT_MAX},   {"Neg", -7},          {"キー", 5}};
+    Prefs::Open(dir.string());
+    EXPECT_EQ(Prefs::Path(), file.string());
+    for (const auto& [k, v] : values) Prefs::SetInt(k, v);
+    Prefs::Save();
+    EXPECT_TRUE(Traced(" pref STAGE 30"));
+    EXPECT_TRUE(Traced(" pref Low -2147483648"));
+    EXPECT_TRUE(Traced(" save"));
+
+    Reopen();
+    std::vector<std::string> keys;
+    for (const auto& [k, v] : values) keys.push_back(k);
+    EXPECT_EQ(Take(keys), values);
+    EXPECT_FALSE(Prefs::HasKey("CLEAR"));
+    EXPECT_EQ(Prefs::GetInt("CLEAR"), 0);
+    EXPECT_EQ(Prefs::GetInt("CLEAR", 9), 9);
+    EXPECT_TRUE(CorruptFiles().empty());
+}
+
+TEST_F(PrefsTest, KeysWrittenElsewhereSurviveASave) {
+    WriteBytes(file, Sealed("mewdrift-prefs 1\nFutureKey 42\nHigh 2147483647\nLow -2147483648\n"));
+    Prefs::Open(dir.string());
+    EXPECT_EQ(Prefs::GetInt("High"), INT_MAX);
+    EXPECT_EQ(Prefs::GetInt("Low"), INT_MIN);
+    Prefs::SetInt("STAGE", 2);
+    Prefs::Save();
+
+    Reopen();
+    EXPECT_EQ(Take({"FutureKey", "High", "Low", "STAGE"}),
+              (Snapshot{{"FutureKey", 42}, {"High", INT_MAX}, {"Low", INT_MIN}, {"STAGE", 2}}));
+}
+
+TEST_F(PrefsTest, KillAtAnyPointOfASaveLeavesOldOrNewStore) {
+    const std::vector<std::string> keys = {"STAGE", "CHUTO", "CLEAR"};
+    const Snapshot before = {{"STAGE", 1}, {"CHUTO", 1}};
+    const Snapshot after = {{"STAGE", 2}, {"CHUTO", 1}, {"CLEAR", 1}};
+    Prefs::Open(dir.string());
+    Prefs::SetInt("STAGE", 1);
+    Prefs::SetInt("CHUTO", 1);
+    Prefs::Save();
+    const std::string oldBytes = ReadBytes(file);
+    Prefs::SetInt("STAGE", 2);
+    Prefs::SetInt("CLEAR", 1);
+    Prefs::Save();
+    const std::string newBytes = ReadBytes(file);
+
+    for (std::size_t cut = 0; cut <= newBytes.size(); ++cut) {
+        SCOPED_TRACE("cut at byte " + std::to_string(cut));
+        // Killed while writing the temporary file: the old file is the store.
+        WriteBytes(file, oldBytes);
+        WriteBytes(dir / "prefs.tmp", newBytes.substr(0, cut));
+        Reopen();
+        EXPECT_EQ(Take(keys), before);
+        EXPECT_FALSE(fs::exists(dir / "prefs.tmp"));
+        EXPECT_TRUE(CorruptFiles().empty());
+
+        // A torn store file (the disk lost the tail): the whole file or nothing.
+        WriteBytes(file, newBytes.substr(0, cut));
+        Reopen();
+        if (cut == newBytes.size()) {
+            EXPECT_EQ(Take(keys), after);
+            EXPECT_TRUE(CorruptFiles().empty());
+        } else {
+            EXPECT_EQ(Take(keys), Snapshot{});
+            auto corrupt = CorruptFiles();
+            ASSERT_EQ(corrupt.size(), 1u);
+            EXPECT_EQ(ReadBytes(corrupt[0]), newBytes.substr(0, cut));
+            EXPECT_FALSE(fs::exists(file));
+            fs::remove(corrupt[0]);
+        }
+    }
+}
+
+TEST_F(PrefsTest, UnreadableFileIsMovedAsideAndReported) {
+    const std::string header = "mewdrift-prefs 1\n";
+    const std::string valid = Sealed(header + "STAGE 1\n");
+    std::string flipped = valid;
+    flipped[header.size() + 6] = '7';
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"garbage", std::string("\x89PNG\r\n\x1a\n\0\x01 not a save", 21)},
+        {"empty", ""},
+        {"no end line", header + "STAGE 1\n"},
+        {"other version", Sealed("mewdrift-prefs 2\nSTAGE 1\n")},
+        {"no header", Sealed("STAGE 1\n")},
+        {"value above range", Sealed(header + "STAGE 2147483648\n")},
+        {"value below range", Sealed(header + "STAGE -2147483649\n")},
+        {"plus sign", Sealed(header + "STAGE +1\n")},
+        {"not a number", Sealed(header + "STAGE one\n")},
+        {"no value", Sealed(header + "STAGE\n")},
+        {"extra field", Sealed(header + "STAGE 1 2\n")},
+        {"repeated key", Sealed(header + "STAGE 1\nSTAGE 2\n")},
+        {"checksum mismatch", flipped},
+        {"count mismatch", Sealed(header + "STAGE 1\n", 2)},
+        {"missing final newline", valid.substr(0, valid.size() - 1)},
+    };
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const auto& [name, bytes] = cases[i];
+        SCOPED_TRACE(name);
+        Trace::Clear();
+        WriteBytes(file, bytes);
+        Reopen();
+        EXPECT_FALSE(Prefs::HasKey("STAGE"));
+        EXPECT_FALSE(fs::exists(file));
+        EXPECT_TRUE(Traced(" log error \"Save file " + file.string() + " cannot be read"));
+        // Each bad file is kept, even several within the same second.
+        auto corrupt = CorruptFiles();
+        ASSERT_EQ(corrupt.size(), i + 1);
+        EXPECT_TRUE(std::any_of(corrupt.begin(), corrupt.end(), [&](auto& p) { return ReadBytes(p) == bytes; }));
+
+        Prefs::SetInt("STAGE", 4);
+        Prefs::Save();
+        Reopen();
+        EXPECT_EQ(Prefs::GetInt("STAGE"), 4);
+        fs::remove(file);
+    }
+}
+
+TEST_F(PrefsTest, FlushWritesOnlyUnsavedWrites) {
+    Prefs::Open(dir.string());
+    Prefs::Flush();
+    EXPECT_FALSE(Traced(" flush"));
+    EXPECT_FALSE(fs::exists(file));
+
+    Prefs::SetInt("CHUTO", 1);
+    EXPECT_TRUE(Prefs::Dirty());
+    Prefs::Flush();
+    EXPECT_TRUE(Traced(" flush"));
+    EXPECT_FALSE(Prefs::Dirty());
+
+    Prefs::SetInt("STAGE", 3);
+    Prefs::Save();
+    Trace::Clear();
+    Prefs::Flush();
+    EXPECT_FALSE(Traced(" flush"));
+
+    // A kill loses what was neither saved nor flushed.
+    Prefs::SetInt("Tegami", 1);
+    Reopen();
+    EXPECT_EQ(Take({"CHUTO", "STAGE", "Tegami"}), (Snapshot{{"CHUTO", 1}, {"STAGE", 3}}));
+}
+
+TEST_F(PrefsTest, FailedWriteIsReportedAndKeepsTheValues) {
+    Prefs::Open(dir.string());
+    Prefs::SetInt("STAGE", 1);
+    Prefs::Save();
+    const std::string saved = ReadBytes(file);
+    fs::create_directory(dir / "prefs.tmp");  // the temporary file cannot be created
+
+    Trace::Clear();
+    Prefs::SetInt("STAGE", 2);
+    Prefs::Save();
+    EXPECT_TRUE(Traced(" log error \"Progress not saved"));
+    Prefs::Flush();
+    EXPECT_FALSE(Traced(" flush"));
+    EXPECT_TRUE(Prefs::Dirty());
+    EXPECT_EQ(Prefs::GetInt("STAGE"), 2);
+    EXPECT_EQ(ReadBytes(file), saved);
+}
+
+TEST_F(PrefsTest, UnusableSaveFolderIsReportedAndPlayGoesOn) {
+    WriteBytes(dir / "plain", "a file, not a folder");
+    Prefs::Open((dir / "plain" / "save").string());
+    EXPECT_TRUE(Traced(" log error \"Cannot create the save folder"));
+    Trace::Clear();
+    Prefs::SetInt("STAGE", 5);
+    Prefs::Save();
+    EXPECT_TRUE(Traced(" log error \"Progress not saved"));
+    EXPECT_EQ(Prefs::GetInt("STAGE"), 5);
+}
+
+TEST_F(PrefsTest, InvalidKeysAreRejected) {
+    Prefs::Open(dir.string());
+    for (const std::string key : {"", "two words", "tab\tkey", "line\nbreak", "ctl\x01", "del\x7f"}) {
+        SCOPED_TRACE(Trace::Quote(key));
+        Trace::Clear();
+        Prefs::SetInt(key, 1);
+        EXPECT_FALSE(Prefs::HasKey(key));
+        EXPECT_FALSE(Traced(" pref "));
+        EXPECT_TRUE(Traced(" log error \"Ignored a store write with an invalid key"));
+    }
+    EXPECT_FALSE(Prefs::Dirty());
+}
+
+}  // namespace
