@@ -1,1 +1,127 @@
-int main(){}
+// mewdrift: the game in a window, or headless and scripted.
+#include <cstdio>
+#include <cstring>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/inspect.h"
+#include "app/player.h"
+#include "app/shots.h"
+#include "platform/render.h"
+
+namespace {
+const char* kUsage = R"(usage:
+  mewdrift [--lang ja|en]            play in a window
+  mewdrift play [options] SCRIPT...  run scripts headless; prints the trace
+  mewdrift shots DIR                 render every scene to DIR/NN-Name.png, no display needed
+  mewdrift inspect SCENE             list a scene's objects (SCENE: name or build index)
+  mewdrift --help
+
+play options:
+  --lang ja|en      the system language the app sees
+  --save-dir DIR    use DIR as the save folder (default: a fresh one per script)
+  --seed N          seed the random numbers
+  --fps N           frames per second of simulated time (default 60)
+  --shots DIR       where "shot FILE.png" lines write
+  --quiet           print no trace
+
+script lines ('#' starts a comment):
+  lang ja|en | pref KEY VALUE | boot | load NAME|INDEX
+  tap TARGET | press TARGET | moveto TARGET | release | drag TARGET to TARGET
+  wait SECONDS | until CONDITION within SECONDS | ads finished|skipped|failed|unready
+  background | foreground | quit | kill | expect CONDITION | shot FILE.png
+conditions:
+  scene NAME | active TARGET | inactive TARGET | text TARGET "..." | sprite TARGET PATH
+  pref KEY VALUE | at TARGET X Y | anim TARGET PARAM true|false | trace "..." | no-trace "..."
+TARGET: an object name, a path A/B, or @Operation / @Operation(arg): the active object
+whose tap calls it.
+
+exit codes: 0 every expectation held, 1 one failed, 2 a script or usage error.
+trace lines: "<seconds> <kind> <args>", e.g. "2.017 scene Stage1 3", "3.050 sfx 4".
+)";
+
+int Usage(const std::string& problem) {
+    if (!problem.empty()) std::fprintf(stderr, "mewdrift: %s\n", problem.c_str());
+    std::fputs(kUsage, stderr);
+    return 2;
+}
+
+bool ParseInt(const char* s, int& out, int min, int max) {
+    char* end = nullptr;
+    long v = std::strtol(s, &end, 10);
+    if (!end || *end || v < min || v > max) return false;
+    out = static_cast<int>(v);
+    return true;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    if (!args.empty() && (args[0] == "--help" || args[0] == "-h" || args[0] == "help")) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
+    if (args.empty() || args[0].rfind("--", 0) == 0) {
+        Render::WindowOptions w;
+        for (size_t i = 0; i < args.size(); ++i) {
+            if (args[i] == "--lang" && i + 1 < args.size() && (args[i + 1] == "ja" || args[i + 1] == "en"))
+                w.lang = args[++i];
+            else
+                return Usage("unknown option " + args[i]);
+        }
+        return Render::RunWindow(w);
+    }
+    const std::string& cmd = args[0];
+    if (cmd == "play") {
+        PlayOptions o;
+        std::vector<std::string> scripts;
+        for (size_t i = 1; i < args.size(); ++i) {
+            const std::string& a = args[i];
+            auto value = [&](const char* name) -> const char* {
+                if (i + 1 >= args.size()) return nullptr;
+                (void)name;
+                return args[++i].c_str();
+            };
+            if (a == "--quiet") {
+                o.quiet = true;
+            } else if (a == "--lang") {
+                const char* v = value("--lang");
+                if (!v || (std::strcmp(v, "ja") && std::strcmp(v, "en"))) return Usage("--lang takes ja or en");
+                o.lang = v;
+            } else if (a == "--save-dir") {
+                const char* v = value("--save-dir");
+                if (!v || !*v) return Usage("--save-dir takes a folder");
+                o.saveDir = v;
+            } else if (a == "--seed") {
+                const char* v = value("--seed");
+                int seed = 0;
+                if (!v || !ParseInt(v, seed, 0, 2147483647)) return Usage("--seed takes a number");
+                o.seed = static_cast<unsigned>(seed);
+                o.seeded = true;
+            } else if (a == "--fps") {
+                const char* v = value("--fps");
+                if (!v || !ParseInt(v, o.fps, 1, 1000)) return Usage("--fps takes a number from 1 to 1000");
+            } else if (a == "--shots") {
+                const char* v = value("--shots");
+                if (!v || !*v) return Usage("--shots takes a folder");
+                o.shotsDir = v;
+            } else if (a.rfind("--", 0) == 0) {
+                return Usage("unknown option " + a);
+            } else {
+                scripts.push_back(a);
+            }
+        }
+        if (scripts.empty()) return Usage("play needs at least one script");
+        return PlayScripts(scripts, o);
+    }
+    if (cmd == "shots") {
+        if (args.size() != 2) return Usage("shots takes one folder");
+        return RunShots(args[1]);
+    }
+    if (cmd == "inspect") {
+        if (args.size() != 2) return Usage("inspect takes one scene");
+        return InspectScene(args[1]);
+    }
+    return Usage("unknown command " + cmd);
+}

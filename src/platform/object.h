@@ -59,6 +59,9 @@ public:
     Vec3 localPosition;
     Vec3 localScale{1, 1, 1};
     Vec2 size;  // the object's rectangle in local units (images, texts, buttons, tap areas)
+    // The root of a part every stage scene shares (pause menu, item box): scripts find a
+    // bare name among the scene's own objects first.
+    bool sharedPart = false;
 
     std::uint64_t Id() const { return id_; }
     Scene* GetScene() const { return scene_; }

@@ -6,7 +6,7 @@
 //   mewdrift-prefs 1             header: format name and version
 //   STAGE 3                      one "KEY VALUE" line per key, sorted by key
 //   Stage3Hinto0 1
-//   end 2 1f0c33a9               entry count, FNV-1a 32 of every byte above, 8 hex digits
+//   end 2 04074780               entry count, FNV-1a 32 of every byte above, 8 hex digits
 //
 // Every line ends in '\n'. A key is a non-empty run of bytes without whitespace or
 // control characters; a value is decimal, an optional '-' then digits, within 32 bits.

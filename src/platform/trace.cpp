@@ -10,9 +10,13 @@ std::function<void(const std::string&)> sink = [](const std::string& l) {
     std::fputc('\n', stdout);
 };
 std::function<double()> clock = [] { return 0.0; };
+bool enabled = true;
 }  // namespace
 
+void SetEnabled(bool e) { enabled = e; }
+
 void Emit(std::string_view kind, std::string_view args) {
+    if (!enabled) return;
     char stamp[32];
     std::snprintf(stamp, sizeof stamp, "%.3f ", clock());
     std::string line = stamp;

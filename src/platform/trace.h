@@ -18,6 +18,8 @@ const std::vector<std::string>& Lines();
 void Clear();
 // Where lines go as they are made (standard output by default; empty to keep them only in memory).
 void SetSink(std::function<void(const std::string&)> sink);
+// While disabled nothing is recorded (setting up a store before the app starts).
+void SetEnabled(bool enabled);
 // The clock the trace stamps lines with (the runtime's frame time).
 void SetClock(std::function<double()> clock);
 

@@ -111,7 +111,8 @@ TEST_F(SettingsTest, IniFileIsRead) {
              "; attribution_key = NOTREAD\n"
              "attribution_key = " + kSecret + "\n"
              "attribution_kye = " + kSecret + "\n"
-             + kSecret + "\n");
+             + kSecret + "\n"
+             + kSecret + " = pasted in the wrong place\n");
     Settings::Load();
     EXPECT_EQ(Settings::Get("ads_game_id"), "1234567");
     EXPECT_EQ(Settings::Get("url_store"), "https://store.example/app");
@@ -119,6 +120,7 @@ TEST_F(SettingsTest, IniFileIsRead) {
     EXPECT_EQ(Settings::Get("attribution_key"), kSecret);
     EXPECT_TRUE(Traced("settings.ini line 9 has an unknown key attribution_kye; ignored"));
     EXPECT_TRUE(Traced("settings.ini line 10 is not"));
+    EXPECT_TRUE(Traced("settings.ini line 11 has an unknown key; ignored"));
     EXPECT_FALSE(SecretLeaked(kSecret));
 }
 

@@ -7,6 +7,7 @@ Noto Sans CJK JP Bold (python3-fonttools) so that every SVG renderer shows them.
 Run: /usr/bin/python3 tools/art/gen_art.py  (from the project root)
 """
 import math
+import re
 import os
 import sys
 
@@ -125,7 +126,7 @@ def words(text, x, y, size, fill=WHITE, anchor="middle", stroke="none", sw=0):
 # One body for every cat, drawn facing right in a 260 x 300 box; the head is a third of
 # the height and the eyes sit in its lower half.
 COATS = {
-    "kuro": dict(base=KURO, eye="gold"),
+    "kuro": dict(base=KURO, eye="gold", ink="#d8d0c8"),
     "siro": dict(base=SIRO, eye="dark"),
     "mike": dict(base=SIRO, eye="dark", p1=ORANGE, p2=KURO),
     "mike2": dict(base=SIRO, eye="dark", p1=ORANGE, p2=NEZUMI),
@@ -143,6 +144,31 @@ EARS = {
     "happy": ([(80, 72), (90, 2), (132, 44)], [(160, 44), (206, 2), (214, 72)]),
     "angry": ([(82, 84), (46, 34), (118, 48)], [(174, 48), (248, 36), (212, 86)]),
 }
+def puffed(d, r=24, teeth=9):
+    """A bristling tail: a zigzag outline around a cubic centre line."""
+    nums = [float(v) for v in re.findall(r"-?\d+\.?\d*", d)]
+    p0, p1, p2, p3 = [(nums[i], nums[i + 1]) for i in range(0, 8, 2)]
+    def at(t):
+        u = 1 - t
+        x = u**3 * p0[0] + 3 * u * u * t * p1[0] + 3 * u * t * t * p2[0] + t**3 * p3[0]
+        y = u**3 * p0[1] + 3 * u * u * t * p1[1] + 3 * u * t * t * p2[1] + t**3 * p3[1]
+        return x, y
+    left, right = [], []
+    steps = teeth * 2
+    for i in range(steps + 1):
+        t = i / steps
+        (x, y), (x2, y2) = at(t), at(min(t + 0.01, 1) if t < 1 else t - 0.01)
+        dx, dy = (x2 - x, y2 - y) if t < 1 else (x - x2, y - y2)
+        ln = math.hypot(dx, dy) or 1
+        nx, ny = -dy / ln, dx / ln
+        rr = r * (0.8 + 0.35 * math.sin(t * math.pi)) + (7 if i % 2 else 0)
+        left.append((x + nx * rr, y + ny * rr))
+        right.append((x - nx * rr, y - ny * rr))
+    tip = at(1)
+    pts = left + [(tip[0], tip[1] - r * 0.9)] + right[::-1]
+    return "M" + "L".join(f"{n(x)} {n(y)}" for x, y in pts) + "Z"
+
+
 FX = 154  # face centre, a little toward the side the cat faces
 
 
@@ -152,13 +178,28 @@ def inner_ear(tri):
     return [(cx + (x - cx) * 0.55, cy + (y - cy) * 0.55 + 4) for x, y in tri]
 
 
-def cat_eyes(mood, eye, fx=FX, base=SIRO):
+def cat_eyes(mood, eye, fx=FX, base=SIRO, ink=O):
     out = []
     for ex in (fx - 30, fx + 30):
         if mood == "happy" or mood == "sleep":
             d = (f"M{ex-14} 104Q{ex} 86 {ex+14} 104" if mood == "happy"
                  else f"M{ex-14} 100Q{ex} 114 {ex+14} 100")
-            out.append(path(d, stroke_width=7))
+            out.append(path(d, stroke=ink, stroke_width=7))
+            continue
+        inner = 1 if ex < fx else -1  # which way the nose is
+        if mood == "angry":
+            # the part of the eye below a lid that slopes down toward the nose
+            def on(deg):
+                a = math.radians(deg)
+                return ex + inner * 16 * math.cos(a), 102 - 16 * math.sin(a)
+            (ox, oy), (ix, iy) = on(160), on(-5)
+            sweep = 0 if inner == 1 else 1
+            d = f"M{n(ox)} {n(oy)}A16 16 0 1 {sweep} {n(ix)} {n(iy)}Z"
+            out.append(path(d, YELLOW if eye == "gold" else O))
+            if eye == "gold":
+                out.append(ell(ex + 2 * inner, 106, 6, 8, O, stroke="none"))
+            out.append(circ(ex + 4 * inner, 102, 3.5, WHITE, stroke="none"))
+            out.append(line(ox - inner * 4, oy - 3, ix + inner * 4, iy + 1, stroke=ink, stroke_width=7))
             continue
         if eye == "gold":
             out.append(circ(ex, 102, 16, YELLOW))
@@ -167,15 +208,10 @@ def cat_eyes(mood, eye, fx=FX, base=SIRO):
             out.append(circ(ex, 102, 16, O))
         out.append(circ(ex + 5, 96, 5, WHITE, stroke="none"))
         out.append(circ(ex - 5, 109, 2.5, WHITE, stroke="none"))
-        if mood == "angry":
-            inner = 1 if ex < fx else -1  # lid slopes down toward the nose
-            x1, x2 = ex - 20 * inner, ex + 20 * inner
-            out.append(poly([(x1, 82), (x2, 82), (x2, 102), (x1, 90)], base, stroke="none"))
-            out.append(line(x1, 90, x2, 102, stroke_width=7))
     return "".join(out)
 
 
-def cat_mouth(mood, fx=FX):
+def cat_mouth(mood, fx=FX, ink=O):
     nose = poly([(fx - 8, 114), (fx + 8, 114), (fx, 122)], PINK, stroke_width=4)
     if mood == "happy":
         m = path(f"M{fx-14} 126Q{fx} 146 {fx+14} 126Z", "#e06c6c", stroke_width=4)
@@ -183,7 +219,7 @@ def cat_mouth(mood, fx=FX):
         m = (path(f"M{fx-14} 134Q{fx} 122 {fx+14} 134Q{fx} 146 {fx-14} 134Z", "#e06c6c", stroke_width=4)
              + poly([(fx - 9, 131), (fx - 4, 131), (fx - 6.5, 138)], WHITE, stroke_width=2))
     else:
-        m = path(f"M{fx-13} 126Q{fx-6} 133 {fx} 124Q{fx+6} 133 {fx+13} 126", stroke_width=4)
+        m = path(f"M{fx-13} 126Q{fx-6} 133 {fx} 124Q{fx+6} 133 {fx+13} 126", stroke=ink, stroke_width=4)
     return nose + m
 
 
@@ -202,27 +238,30 @@ def cat_body(coat, mood="normal", extra_top=""):
     tail = TAILS["angry" if mood == "angry" else "happy" if mood == "happy" else "normal"]
     tw = 40 if mood == "angry" else 28
     tail_fill = c.get("p1", base)
-    parts.append(path(tail, stroke_width=tw + 12))
-    parts.append(path(tail, stroke=tail_fill, stroke_width=tw))
+    if mood == "angry":
+        puff = puffed(tail)
+        parts.append(path(puff, tail_fill))
+    else:
+        parts.append(path(tail, stroke_width=tw + 12))
+        parts.append(path(tail, stroke=tail_fill, stroke_width=tw))
     if "stripe" in c:
         parts.append(path(tail, stroke=c["stripe"], stroke_width=tw, stroke_dasharray="9 17",
                           stroke_linecap="butt"))
-    if mood == "angry":  # bristling back fur
-        parts.append(path("M70 196L58 178L80 182L76 160L96 168L100 146L114 160", base, stroke_width=6))
     parts.append(path(BODY, base, stroke="none"))
     if "p1" in c:
         parts.append(path("M68 200C78 165 100 140 142 138C128 160 112 196 70 214Z", c["p1"], stroke="none"))
         parts.append(path("M212 200C222 240 216 292 196 292L176 292C186 250 196 222 212 200Z",
                           c["p2"], stroke="none"))
     if "stripe" in c:
-        for y in (168, 196, 224):
-            parts.append(line(60, y + 6, 88, y - 6 + (y - 168) * 0.1, stroke=c["stripe"], stroke_width=8))
+        for x1, y1, x2, y2 in ((74, 184, 98, 174), (64, 214, 92, 206), (60, 244, 88, 238)):
+            parts.append(line(x1, y1, x2, y2, stroke=c["stripe"], stroke_width=8))
         parts.append(line(208, 196, 190, 200, stroke=c["stripe"], stroke_width=8))
         parts.append(line(214, 226, 194, 228, stroke=c["stripe"], stroke_width=8))
     parts.append(path(BODY))
     # haunch and front legs
-    parts.append(path("M66 262C66 222 116 222 120 270", stroke_width=5))
-    parts.append(line(164, 222, 164, 282, stroke_width=5))
+    inner_ink = "#5d5763" if coat == "kuro" else O
+    parts.append(path("M66 262C66 222 116 222 120 270", stroke=inner_ink, stroke_width=5))
+    parts.append(line(164, 222, 164, 282, stroke=inner_ink, stroke_width=5))
     paw = c.get("p1") and SIRO or base
     parts.append(ell(144, 286, 21, 11, paw, stroke_width=5))
     parts.append(ell(186, 286, 21, 11, paw, stroke_width=5))
@@ -248,11 +287,12 @@ def cat_body(coat, mood="normal", extra_top=""):
     parts.append(path(HEAD))
     parts.append(ell(FX - 46, 124, 12, 7, BLUSH, stroke="none", opacity="0.8"))
     parts.append(ell(FX + 46, 124, 12, 7, BLUSH, stroke="none", opacity="0.8"))
-    parts.append(cat_eyes(mood, c["eye"], base=c["base"] if "p1" not in c else SIRO))
-    parts.append(cat_mouth("normal" if mood == "sleep" else mood))
+    ink = c.get("ink", O)
+    parts.append(cat_eyes(mood, c["eye"], base=c["base"] if "p1" not in c else SIRO, ink=ink))
+    parts.append(cat_mouth("normal" if mood == "sleep" else mood, ink=ink))
     parts.append(extra_top)
     if mood == "angry":
-        parts.append(anger_mark(228, 30))
+        parts.append(anger_mark(FX - 4, 22))
     return "".join(parts)
 
 
@@ -281,10 +321,11 @@ def placed(coat, mood, left, x, y, s, extra_top=""):
 
 def teaser(x, y, s=1.0):
     """A foxtail cat teaser: stick and fluffy head."""
-    return g(path("M0 0C30 -40 70 -70 110 -80", stroke=WOOD, stroke_width=8) +
-             path("M0 0C30 -40 70 -70 110 -80", stroke_width=2, stroke_opacity="0") +
-             ell(126, -86, 30, 14, "#f3e3a1", tr=None, stroke_width=4) +
-             path("M104 -90L150 -82M110 -78L148 -92", stroke_width=3),
+    fluff = "M100 -84C104 -100 120 -104 130 -98C140 -108 158 -100 156 -88C166 -80 156 -66 144 -70C134 -62 116 -64 110 -72C98 -70 94 -80 100 -84Z"
+    return g(path("M0 0C30 -40 70 -70 104 -80", stroke_width=14) +
+             path("M0 0C30 -40 70 -70 104 -80", stroke=WOOD, stroke_width=6) +
+             path(fluff, "#f3e3a1", stroke_width=4) +
+             path("M112 -84Q128 -90 146 -84M116 -76Q130 -80 142 -76", stroke="#d9c27a", stroke_width=3),
              f"translate({n(x)} {n(y)}) scale({n(s)})")
 
 
@@ -311,7 +352,7 @@ def sleep_cat():
     b.append(poly([(166, 244), (178, 244), (172, 250)], PINK, stroke_width=3))
     b.append(ell(128, 246, 9, 5, BLUSH, stroke="none") + ell(216, 246, 9, 5, BLUSH, stroke="none"))
     b.append(path("M214 120L238 120L214 144L238 144M240 80L256 80L240 96L256 96", stroke_width=5))
-    return svg(260, 300, b and "".join(b))
+    return svg(260, 300, "".join(b))
 
 
 def cat_kit():
@@ -427,15 +468,14 @@ def car(col="#6aa9d6", w=520, h=260, facing_left=True):
 
 
 def dish(food=None, w=240, h=110):
+    # the fish sits on the rim, so the picture keeps the dish's size
     b = []
-    if food == "fish":
-        b.append(fish_shape(60, 10, 1.0))
-    elif food == "water":
-        b.append(ell(120, 44, 86, 16, "#9fd3ec", stroke_width=4))
     b.append(path("M14 44H226C222 84 190 104 120 104C50 104 18 84 14 44Z", "#f3a46b", stroke_width=4))
     b.append(ell(120, 44, 106, 12, "#f8c89a", stroke_width=4))
     if food == "water":
         b.append(ell(120, 44, 90, 8, "#9fd3ec", stroke="none"))
+    if food == "fish":
+        b.append(fish_shape(56, 2, 1.0))
     b.append(path("M80 76Q120 88 160 76", stroke=WHITE, stroke_width=6, stroke_opacity="0.7"))
     return svg(w, h, "".join(b), sw=4)
 
@@ -463,9 +503,8 @@ def hole(w=300, h=120):
 def sign(kind, w=200, h=360):
     b = [rect(90, 150, 20, h - 156, "#a9a29a", stroke_width=5)]
     if kind == "stop":
-        b.append(poly([(100, 10), (190, 160), (10, 160)], "#ff6f5e"))
-        b.append(poly([(100, 40), (160, 142), (40, 142)], WHITE, stroke="none"))
-        b.append(words("止まれ", 100, 132, 34, fill="#ff6f5e"))
+        b.append(poly([(10, 10), (190, 10), (100, 160)], "#ff6f5e"))
+        b.append(words("止まれ", 100, 66, 38, fill=WHITE))
     else:  # a round notice board
         b.append(rect(10, 20, 180, 140, "#fff3d6", rx=12))
         b.append(circ(100, 90, 44, "#6aa9d6", stroke_width=5))
@@ -488,7 +527,7 @@ def fence(kind, w=540, h=300):
     if kind == "wood":
         b.append(rect(0, 90, w, 26, WOOD, stroke_width=5))
         b.append(rect(0, 200, w, 26, WOOD, stroke_width=5))
-        for x in range(14, w, 64):
+        for x in range(14, w - 50, 64):
             b.append(path(f"M{x} {h-6}V40L{x+22} 14L{x+44} 40V{h-6}Z", "#d9a77a", stroke_width=5))
     else:  # concrete block wall
         b.append(rect(4, 40, w - 8, h - 46, "#d8d2ca"))
@@ -530,9 +569,8 @@ def bucket(w=200, h=200):
 def item_icons():
     write("kit/items/fish", svg(140, 70, fish_shape(4, 4, 1.0), 4))
     write("kit/items/teaser", svg(200, 140, teaser(20, 120, 1.0), 4))
-    write("kit/items/key", svg(160, 80, circ(34, 40, 24, YELLOW, stroke_width=4) + circ(34, 40, 9, WHITE, stroke_width=4) +
-                               path("M58 40H146V58M124 40V56", YELLOW, stroke_width=4) +
-                               path("M58 34H146V46H58Z", YELLOW, stroke_width=4), 4))
+    write("kit/items/key", svg(160, 80, path("M56 32H150V46H140V62H126V46H112V58H98V46H56Z", YELLOW, stroke_width=4) +
+                               circ(34, 40, 26, YELLOW, stroke_width=4) + circ(34, 40, 9, "none", stroke_width=4), 4))
     write("kit/items/letter", svg(160, 110, rect(6, 6, 148, 98, "#fff3d6", rx=6) +
                                   path("M8 10L80 62L152 10", stroke_width=4) +
                                   circ(80, 62, 12, "#ef5a4f", stroke_width=3), 4))
@@ -579,7 +617,7 @@ def props():
 
 
 # ---------------------------------------------------------------- backgrounds
-def house_row(y0, y1, walls, night=False, seed=0):
+def house_row(y0, y1, walls, night=False, seed=0, awnings=False):
     """Background buildings: softer outline so that props in front stand out."""
     b = []
     x = 0
@@ -592,7 +630,11 @@ def house_row(y0, y1, walls, night=False, seed=0):
         wall = walls[i % len(walls)]
         b.append(rect(x, top, w, y1 - top, wall))
         b.append(path(f"M{x-10} {top+10}L{x+w/2} {top-90}L{x+w+10} {top+10}Z", roofs[i % len(roofs)]))
-        for wy in range(top + 50, y1 - 160, 150):
+        if awnings:
+            aw = [RED, "#6aa9d6", LEAF, ORANGE][i % 4]
+            b.append(rect(x + 20, y1 - 250, w - 40, 60, aw))
+            b.append(rect(x + 36, y1 - 190, w - 72, 190, SHUTTER))
+        for wy in range(top + 50, y1 - (300 if awnings else 160), 150):
             for wx in (x + 40, x + w - 120):
                 b.append(rect(wx, wy, 80, 90, "#ffe7a3" if night and (wx + wy) % 3 else GLASS, rx=6, stroke_width=4))
                 b.append(line(wx + 40, wy, wx + 40, wy + 90, stroke_width=3))
@@ -619,7 +661,8 @@ def street_bg(variant, night=False):
     walls = WALLS if not night else ["#9a8fa8", "#a08aa0", "#8ea096"]
     if variant == "evening" and not night:
         walls = ["#f2c9a8", "#e8b0a0", "#d7d9b9"]
-    b.append(house_row(760, 1150, walls, night, seed={"day": 0, "shops": 2, "evening": 1}[variant]))
+    b.append(house_row(620, 1150, walls, night, seed={"day": 0, "shops": 2, "evening": 1}[variant],
+                       awnings=variant == "shops"))
     pave = "#b8ad9e" if night else PAVE
     road = "#5d5b66" if night else ROAD
     b.append(rect(0, 1150, W, 330, pave, stroke="none"))
@@ -719,7 +762,9 @@ def dust(x, y, s=1.0):
 
 
 def bump():
-    return path("M150 36C150 10 190 6 196 34", "#f7b6a8", stroke_width=6)
+    """The swollen bump of a knock on the head."""
+    return (path("M128 46C126 12 178 12 176 46", "#f7b6a8", stroke_width=6) +
+            path("M142 28Q150 22 160 24", stroke=WHITE, stroke_width=5))
 
 
 def tear(x, y):
@@ -775,14 +820,14 @@ def named_cats():
     write("image/Cats/Cat_mike_ikari_left", cat_svg("mike", "angry", True))
     write("image/Cats/Cat_Mike2_ikari_left", cat_svg("mike2", "angry", True))
     write("image/Cats/cat_Nezumi_ikari", cat_svg("mike2", "angry", False))
-    write("image/Cats/Fail_Mike2", svg(260, 300, cat("mike2", "angry", False, anger_mark(40, 150, 0.8))))
-    write("image/Cats/Cat_Kuro_ikari_nekojarasi", svg(260, 300, cat("kuro", "angry", False) + teaser(150, 270, 0.8), 6))
+    scratches = path("M262 130L238 196M282 140L258 206M298 154L276 212", stroke=RED, stroke_width=7)
+    write("image/Cats/Fail_Mike2", svg(310, 300, cat("mike2", "angry", False) + scratches))
+    write("image/Cats/Cat_Kuro_ikari_nekojarasi", svg(260, 300, cat("kuro", "angry", False) + teaser(96, 288, 0.9), 6))
     write("image/Cats/Cat_Ch6_sleep", sleep_cat())
-    write("image/Cats/cat_P_tankobu", svg(188, 216, g(g(cat_body("kitten", "normal").replace(
-        "</g>", "</g>"), None) + bump() + tear(118, 108), f"scale({KITTEN_SCALE}) translate(0 0)")))
-    sulk = cat("kitten", "sleep", True, path("M150 150L150 150", stroke_width=1))
-    write("image/Cats/Cat_P4_left", svg(188, 216, g(sulk + g(path("M60 30Q70 10 84 24M50 50Q70 40 80 56", stroke_width=5),
-                                                             None), f"scale({KITTEN_SCALE})")))
+    write("image/Cats/cat_P_tankobu", svg(188, 216, g(cat_body("kitten", "normal", bump() + tear(118, 108)),
+                                                      f"scale({KITTEN_SCALE})")))
+    sigh = g(circ(0, 0, 12, WHITE, stroke_width=4) + circ(20, -10, 8, WHITE, stroke_width=4), "translate(40 140)")
+    write("image/Cats/Cat_P4_left", svg(188, 216, g(cat("kitten", "sleep", True) + sigh, f"scale({KITTEN_SCALE})")))
 
 
 def end_pictures():
@@ -805,9 +850,9 @@ def end_pictures():
         "fail12": end_pic(manhole_body(150, 400) + mole(300, 330, 1.6) + K("kitten", "angry", True, 40, 300, 0.9),
                           "#efe0cc"),
         "fail14": end_pic(K("siro", "angry", True, 105, 110, 1.5), "#dbe9f2"),
-        "fail19": end_pic(g(car_body("#6aa9d6"), "translate(60 300) scale(0.9)") +
-                          K("kitten", "angry", True, 380, 220, 0.9) + speed_lines(520, 330, 3, 60, -1) +
-                          path("M420 160L440 190M470 150L470 184M520 160L500 190", stroke_width=6), "#f4dada"),
+        "fail19": end_pic(g(car_body("#6aa9d6"), "translate(190 300) scale(0.72)") +
+                          K("kitten", "angry", False, 40, 260, 0.9) + speed_lines(520, 340, 3, 70, 1) +
+                          path("M70 240L90 268M120 228L122 262M170 240L152 268", stroke_width=6), "#f4dada"),
         "fail9": end_pic(K("mike", "angry", True, 105, 110, 1.5), "#f7e3cf"),
         "fail16": end_pic(K("mike2", "angry", True, 105, 110, 1.5), "#e6e3ee"),
         "fail17": end_pic(K("kuro", "angry", False, 105, 110, 1.5) + teaser(260, 520, 1.3), "#e3dbe8"),
@@ -820,8 +865,7 @@ def end_pictures():
         "fail6": end_pic(K("kitten", "sleep", True, 150, 180, 1.5) + question(470, 160), "#e7f0d8"),
         "fail7": end_pic(K("kitten", "angry", False, 150, 180, 1.5) +
                          "".join(tear(x, y) for x, y in ((200, 100), (260, 70), (330, 90), (390, 120))), "#dbe9f2"),
-        "fail8": end_pic(sleep_cat().split('linecap="round">', 1)[1].rsplit("</g></svg>", 1)[0].join(
-            ['<g transform="translate(80 80) scale(1.6)">', "</g>"]), "#e6e3ee"),
+        "fail8": end_pic(g(inner(sleep_cat()), "translate(80 80) scale(1.6)"), "#e6e3ee"),
         "fail10": end_pic(K("mike2", "angry", False, 105, 110, 1.5), "#e6e3ee"),
         "fail11": end_pic(K("kitten", "normal", False, 150, 180, 1.5) +
                           path("M250 150C250 120 310 120 310 150C310 170 270 170 270 150", stroke_width=6), "#f7e3cf"),
@@ -936,14 +980,13 @@ def clear_post(jp):
     b = [rect(6, 6, W - 12, H - 12, WINDOW, rx=12),
          rect(40, 40, W - 80, 80, "#cfe3c1", rx=12, stroke_width=4),
          words("ノーマルクリア" if jp else "Normal clear", W / 2, 100, 48, fill=O),
-         g(inner(postbox()), "translate(80 170) scale(1.0)"),
+         g(inner(postbox()), "translate(60 220)"),
          g(inner(svg(160, 110, rect(6, 6, 148, 98, "#fff3d6", rx=6) + path("M8 10L80 62L152 10", stroke_width=4) +
-                     circ(80, 62, 12, "#ef5a4f", stroke_width=3))), "translate(250 200) rotate(-12)"),
-         question(330, 380)]
+                     circ(80, 62, 12, "#ef5a4f", stroke_width=3))), "translate(110 170) rotate(-12) scale(0.7)")]
     lines = (["手紙をポストに出すと…？", "もうひとつの結末が", "待っているかも"] if jp else
              ["Post the letter...", "and another ending", "may be waiting!"])
     for i, t in enumerate(lines):
-        b.append(words(t, 560, 300 + i * 80, 42 if jp else 40, fill=O))
+        b.append(words(t, 530, 320 + i * 80, 36 if jp else 40, fill=O))
     return svg(W, H, "".join(b))
 
 

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
 #include <numbers>
+#include <tuple>
 
 namespace Synth {
 namespace {
@@ -12,19 +14,21 @@ constexpr double kSr = kSampleRate;
 constexpr double kPi = std::numbers::pi;
 
 // ---- Oscillators -------------------------------------------------------------------
-// One period per table, band-limited by summing a few harmonics, so bright waves do
-// not alias and no sin() runs per sample.
+// One period per table, band-limited by summing a few harmonics so bright waves do not
+// alias, read with a 32-bit fixed-point phase: no sin() and no wrap test per sample.
 
 enum class Wave { Sine, Triangle, Square, Saw };
 
-constexpr int kTableSize = 2048;
+constexpr int kTableBits = 11;
+constexpr int kTableSize = 1 << kTableBits;
+constexpr double kPhasePerHz = 4294967296.0 / kSr;  // phase step of 1 Hz
 
 struct WaveTables {
     std::array<std::array<float, kTableSize + 1>, 4> table{};
 
     WaveTables() {
         for (int w = 0; w < 4; ++w) {
-            auto& t = table[w];
+            auto& t = table[size_t(w)];
             for (int i = 0; i < kTableSize; ++i) {
                 double x = 2 * kPi * i / kTableSize, v = 0;
                 switch (Wave(w)) {
@@ -39,33 +43,28 @@ struct WaveTables {
                     for (int k = 1; k <= 12; ++k) v += std::sin(k * x) / k;
                     break;
                 }
-                t[i] = float(v);
+                t[size_t(i)] = float(v);
             }
             float peak = 0;
-            for (int i = 0; i < kTableSize; ++i) peak = std::max(peak, std::abs(t[i]));
-            for (int i = 0; i < kTableSize; ++i) t[i] /= peak;
+            for (int i = 0; i < kTableSize; ++i) peak = std::max(peak, std::abs(t[size_t(i)]));
+            for (int i = 0; i < kTableSize; ++i) t[size_t(i)] /= peak;
             t[kTableSize] = t[0];
         }
     }
 };
 
-const WaveTables& Tables() {
+const float* Table(Wave wave) {
     static const WaveTables tables;
-    return tables;
+    return tables.table[size_t(wave)].data();
 }
 
-// phase in [0, 1).
-inline float Read(const float* t, double phase) {
-    double x = phase * kTableSize;
-    int i = int(x);
-    float f = float(x - i);
+inline float Read(const float* t, uint32_t phase) {
+    uint32_t i = phase >> (32 - kTableBits);
+    float f = float(phase & ((1u << (32 - kTableBits)) - 1)) * (1.0f / float(1u << (32 - kTableBits)));
     return t[i] + (t[i + 1] - t[i]) * f;
 }
 
-inline void Advance(double& phase, double step) {
-    phase += step;
-    if (phase >= 1) phase -= std::floor(phase);
-}
+inline uint32_t Step(double hz) { return uint32_t(int64_t(hz * kPhasePerHz)); }
 
 // Deterministic white noise (xorshift), in [-1, 1).
 class Noise {
@@ -92,28 +91,28 @@ class Svf {
 public:
     void Set(double hz, double q) {
         hz = std::clamp(hz, 20.0, 0.45 * kSr);
-        g_ = std::tan(kPi * hz / kSr);
-        k_ = 1 / q;
-        a1_ = 1 / (1 + g_ * (g_ + k_));
-        a2_ = g_ * a1_;
-        a3_ = g_ * a2_;
+        double g = std::tan(kPi * hz / kSr);
+        k_ = float(1 / q);
+        a1_ = float(1 / (1 + g * (g + k_)));
+        a2_ = float(g * a1_);
+        a3_ = float(g * a2_);
     }
     float Run(float x, Pass pass) {
-        double v3 = x - ic2_;
-        double v1 = a1_ * ic1_ + a2_ * v3;
-        double v2 = ic2_ + a2_ * ic1_ + a3_ * v3;
+        float v3 = x - ic2_;
+        float v1 = a1_ * ic1_ + a2_ * v3;
+        float v2 = ic2_ + a2_ * ic1_ + a3_ * v3;
         ic1_ = 2 * v1 - ic1_;
         ic2_ = 2 * v2 - ic2_;
         switch (pass) {
-        case Pass::Low: return float(v2);
-        case Pass::Band: return float(v1);
-        case Pass::High: return float(x - k_ * v1 - v2);
+        case Pass::Low: return v2;
+        case Pass::Band: return v1;
+        case Pass::High: return x - k_ * v1 - v2;
         }
         return 0;
     }
 
 private:
-    double g_ = 0, k_ = 1, a1_ = 0, a2_ = 0, a3_ = 0, ic1_ = 0, ic2_ = 0;
+    float k_ = 1, a1_ = 0, a2_ = 0, a3_ = 0, ic1_ = 0, ic2_ = 0;
 };
 
 // ---- Envelope: linear attack, exponential decay, linear release at the very end ----
@@ -129,46 +128,64 @@ public:
     Envelope(const Shape& s, int length)
         : attack_(std::max(1, int(s.attack * kSr))),
           releaseStart_(length - std::max(1, int(s.release * kSr))),
-          releaseLength_(std::max(1, int(s.release * kSr))),
-          length_(length),
-          decayStep_(s.decay > 0 ? std::exp(-1 / (s.decay * kSr)) : 1) {}
+          attackStep_(1.0f / attack_),
+          releaseStep_(1.0f / std::max(1, int(s.release * kSr))),
+          decayStep_(s.decay > 0 ? float(std::exp(-1 / (s.decay * kSr))) : 1.0f) {}
 
     float Next() {
-        double v = n_ < attack_ ? double(n_) / attack_ : level_;
-        if (n_ >= attack_) level_ *= decayStep_;
-        if (n_ >= releaseStart_) v *= double(length_ - n_) / releaseLength_;
+        float v;
+        if (n_ < attack_) {
+            v = ramp_;
+            ramp_ += attackStep_;
+        } else {
+            v = level_;
+            level_ *= decayStep_;
+        }
+        if (n_ >= releaseStart_) {
+            v *= std::max(0.0f, fade_);
+            fade_ -= releaseStep_;
+        }
         ++n_;
-        return float(v);
+        return v;
     }
 
 private:
-    int attack_, releaseStart_, releaseLength_, length_;
-    double decayStep_, level_ = 1;
+    int attack_, releaseStart_;
+    float attackStep_, releaseStep_, decayStep_;
+    float ramp_ = 0, level_ = 1, fade_ = 1;
     int n_ = 0;
 };
 
-// Exponential pitch (or cutoff) path: from `from` to `to` over `first` samples, then on
-// to `then` over the rest. 0 for `to` holds the pitch; 0 for `then` holds `to`.
+// Exponential path (pitch or cutoff): from `from` to `to` over `first` samples, then on
+// to `then` over the rest. 0 for `to` holds `from`; 0 for `then` holds `to`. Each Next()
+// moves `stride` samples on.
 class Glide {
 public:
-    Glide(double from, double to, double then, int first, int length) : value_(from), first_(first) {
-        if (to > 0 && first > 0) step1_ = std::pow(to / from, 1.0 / first);
-        if (then > 0 && to > 0 && length > first) step2_ = std::pow(then / to, 1.0 / (length - first));
+    Glide(double from, double to, double then, int first, int length, int stride)
+        : value_(from), first_(first), stride_(stride) {
+        if (to > 0 && first > 0) step1_ = std::pow(to / from, double(stride) / first);
+        if (then > 0 && to > 0 && length > first) step2_ = std::pow(then / to, double(stride) / (length - first));
     }
+    bool Moving() const { return step1_ != 1 || step2_ != 1; }
     double Next() {
         double v = value_;
-        value_ *= n_++ < first_ ? step1_ : step2_;
+        value_ *= n_ < first_ ? step1_ : step2_;
+        n_ += stride_;
         return v;
     }
 
 private:
     double value_, step1_ = 1, step2_ = 1;
-    int first_, n_ = 0;
+    int first_, stride_, n_ = 0;
 };
+
+// Pitch and cutoff move at this many samples per update: smooth to the ear, and it keeps
+// pow/tan/float conversions out of the per-sample work.
+constexpr int kControl = 8;
 
 // ---- Tracks and voices ---------------------------------------------------------------
 
-// A float mix. A looping track wraps notes that run past its end round to its start,
+// A float mix. A looping track wraps sounds that run past its end round to its start,
 // which makes the loop seamless.
 struct Track {
     std::vector<float> s;
@@ -177,25 +194,20 @@ struct Track {
 
     explicit Track(double seconds, bool looping = false) : s(size_t(std::lround(seconds * kSr))), loop(looping) {}
 
-    // Calls put(i, index) for each sample of a span; false when nothing of it is inside.
-    template <class Put>
-    void Span(double at, int length, Put put) {
+    // Calls add(dst, count) on the samples from `at` on: once, or twice when a looping
+    // track wraps. A whole block per call keeps the per-sample loops tight.
+    template <class AddBlock>
+    void Span(double at, long length, AddBlock add) {
         const long size = long(s.size());
         long start = std::lround(at * kSr);
-        if (size == 0 || length <= 0) return;
-        if (loop) {
+        if (loop && size > 0) {
             start %= size;
-            if (start < 0) start += size;
-            length = int(std::min<long>(length, size));
-        } else {
-            if (start >= size) return;
-            length = int(std::min<long>(length, size - start));
+            length = std::min(length, size);
         }
-        long idx = start;
-        for (int i = 0; i < length; ++i) {
-            s[size_t(idx)] += put(i);
-            if (++idx == size) idx = 0;
-        }
+        if (start < 0 || start >= size || length <= 0) return;
+        const long first = std::min(length, size - start);
+        add(s.data() + start, first);
+        if (loop && length > first) add(s.data(), length - first);
     }
 };
 
@@ -213,25 +225,38 @@ struct Tone {
 
 void Add(Track& out, double at, double seconds, const Tone& t) {
     const int n = int(seconds * kSr);
-    const float* table = Tables().table[int(t.wave)].data();
-    const float* sine = Tables().table[int(Wave::Sine)].data();
+    const float* table = Table(t.wave);
+    const float* sine = Table(Wave::Sine);
     Envelope env(t.shape, n);
-    Glide pitch(t.hz, t.toHz, t.thenHz, t.glide > 0 ? int(t.glide * kSr) : n, n);
-    double phase = 0, vibPhase = 0, tremPhase = 0;
-    const double vibStep = t.vibHz / kSr, tremStep = t.tremHz / kSr;
-    out.Span(at, n, [&](int) {
-        double step = pitch.Next() / kSr;
-        if (t.vib > 0) {
-            step *= 1 + t.vib * Read(sine, vibPhase);
-            Advance(vibPhase, vibStep);
+    Glide pitch(t.hz, t.toHz, t.thenHz, t.glide > 0 ? int(t.glide * kSr) : n, n, kControl);
+    const bool gliding = pitch.Moving(), vibrato = t.vib > 0, tremolo = t.trem > 0;
+    const float amp = float(t.amp), vib = float(t.vib), trem = float(t.trem) * 0.5f;
+    const uint32_t vibStep = Step(t.vibHz) * kControl, tremStep = Step(t.tremHz);
+    uint32_t phase = 0, vibPhase = 0, tremPhase = 0, step = Step(t.hz);
+    out.Span(at, n, [&](float* dst, long count) {
+        Envelope e = env;  // locals, so the stores to dst cannot alias the state
+        uint32_t p = phase, vp = vibPhase, tp = tremPhase, st = step;
+        for (long i = 0; i < count;) {
+            if (gliding || vibrato) {
+                double hz = gliding ? pitch.Next() : t.hz;
+                if (vibrato) {
+                    hz *= 1 + vib * Read(sine, vp);
+                    vp += vibStep;
+                }
+                st = Step(hz);
+            }
+            for (const long end = std::min(count, i + kControl); i < end; ++i) {
+                float v = Read(table, p) * amp * e.Next();
+                p += st;
+                if (tremolo) {
+                    v *= 1 - trem * (1 + Read(sine, tp));
+                    tp += tremStep;
+                }
+                dst[i] += v;
+            }
         }
-        double v = Read(table, phase) * t.amp * env.Next();
-        if (t.trem > 0) {
-            v *= 1 - t.trem * 0.5 * (1 + Read(sine, tremPhase));
-            Advance(tremPhase, tremStep);
-        }
-        Advance(phase, step);
-        return float(v);
+        env = e;
+        phase = p, vibPhase = vp, tremPhase = tp, step = st;
     });
 }
 
@@ -247,27 +272,42 @@ struct Hiss {
 
 void AddNoise(Track& out, double at, double seconds, const Hiss& h) {
     const int n = int(seconds * kSr);
-    const float* sine = Tables().table[int(Wave::Sine)].data();
+    const float* sine = Table(Wave::Sine);
     Envelope env(h.shape, n);
-    Glide cutoff(h.hz, h.toHz, 0, n, n);
+    Glide cutoff(h.hz, h.toHz, 0, n, n, kControl * 2);
+    const bool sweeping = cutoff.Moving(), tremolo = h.trem > 0;
     Svf filter;
-    double tremPhase = 0;
-    const double tremStep = h.tremHz / kSr;
-    out.Span(at, n, [&](int i) {
-        double hz = cutoff.Next();
-        if (i % 16 == 0) filter.Set(hz, h.q);  // tan() every 16 samples is plenty for a sweep
-        double v = filter.Run(out.noise.Next(), h.pass) * h.amp * env.Next();
-        if (h.trem > 0) {
-            v *= 1 - h.trem * 0.5 * (1 + Read(sine, tremPhase));
-            Advance(tremPhase, tremStep);
+    filter.Set(h.hz, h.q);
+    const float amp = float(h.amp), trem = float(h.trem) * 0.5f;
+    const uint32_t tremStep = Step(h.tremHz);
+    uint32_t tremPhase = 0;
+    int sample = 0;
+    out.Span(at, n, [&](float* dst, long count) {
+        Envelope e = env;
+        Noise noise = out.noise;
+        uint32_t tp = tremPhase;
+        for (long i = 0; i < count; ++i, ++sample) {
+            if (sweeping && sample % (kControl * 2) == 0) filter.Set(cutoff.Next(), h.q);
+            float v = filter.Run(noise.Next(), h.pass) * amp * e.Next();
+            if (tremolo) {
+                v *= 1 - trem * (1 + Read(sine, tp));
+                tp += tremStep;
+            }
+            dst[i] += v;
         }
-        return float(v);
+        env = e;
+        out.noise = noise;
+        tremPhase = tp;
     });
 }
 
 // Adds another track's samples at `at`.
-void Mix(Track& out, double at, const Track& clip, double gain = 1) {
-    out.Span(at, int(clip.s.size()), [&](int i) { return float(clip.s[size_t(i)] * gain); });
+void Mix(Track& out, double at, const Track& clip) {
+    const float* src = clip.s.data();
+    out.Span(at, long(clip.s.size()), [&](float* dst, long count) {
+        for (long i = 0; i < count; ++i) dst[i] += src[i];
+        src += count;
+    });
 }
 
 // A struck bar: a sine with a quick, high overtone (marimba-like).
@@ -313,8 +353,12 @@ Pcm Finish(Track& t, double peak) {
     for (float v : t.s) loudest = std::max(loudest, std::abs(v));
     const double gain = loudest > 0 ? peak * 32767 / loudest : 0;
     Pcm pcm;
-    pcm.samples.reserve(t.s.size());
-    for (float v : t.s) pcm.samples.push_back(int16_t(std::clamp(std::lround(v * gain), -32767L, 32767L)));
+    pcm.samples.resize(t.s.size());
+    const float g = float(gain);
+    for (size_t i = 0; i < t.s.size(); ++i) {
+        float x = std::clamp(t.s[i] * g, -32767.0f, 32767.0f);
+        pcm.samples[i] = int16_t(x >= 0 ? int(x + 0.5f) : -int(0.5f - x));
+    }
     return pcm;
 }
 
@@ -701,7 +745,8 @@ constexpr std::array<Recipe, kEffectCount> kEffects = {{
 
 // ---- The tune ------------------------------------------------------------------------
 // 16 bars of 4/4 at 105 bpm in C major, about 36.6 s: a mallet melody over a soft pad,
-// a round bass, a brushed kick and shaker, and in the second half a quiet arpeggio.
+// a round bass, a soft kick and shaker, and in the second half a brush and a quiet
+// arpeggio. Notes repeat a lot, so each distinct one is rendered once and stamped in.
 
 constexpr double kBeat = 60.0 / 105;
 constexpr double kEighth = kBeat / 2;
@@ -712,10 +757,11 @@ struct Chord {
     int root;  // bass note
     std::array<int, 3> tones;
 };
-constexpr Chord kC{48, {60, 64, 67}}, kAm{45, {57, 60, 64}}, kF{41, {57, 60, 65}}, kG{43, {55, 59, 62}},
-    kEm{40, {55, 59, 64}};
-constexpr std::array<const Chord*, kBars> kProgression = {&kC, &kAm, &kF, &kG, &kC, &kEm, &kF, &kG,
-                                                        &kF, &kG, &kEm, &kAm, &kF, &kG, &kC, &kG};
+enum ChordName { kC, kAm, kF, kG, kEm };
+constexpr std::array<Chord, 5> kChords = {{
+    {48, {60, 64, 67}}, {45, {57, 60, 64}}, {41, {57, 60, 65}}, {43, {55, 59, 62}}, {40, {55, 59, 64}}}};
+constexpr std::array<ChordName, kBars> kProgression = {kC, kAm, kF, kG, kC, kEm, kF, kG,
+                                                      kF, kG, kEm, kAm, kF, kG, kC, kG};
 
 struct Note {
     int bar, slot, length, midi;  // slot and length in eighths
@@ -743,19 +789,71 @@ constexpr Note kMelody[] = {
 constexpr int kBassLine[][3] = {{0, 3, 0}, {3, 1, 0}, {4, 2, 7}, {6, 2, 12}};
 constexpr int kArpeggio[] = {0, 1, 2, 1, 0, 1, 2, 1};
 
-// Each chord's pad is the same in every bar, so it is rendered once and mixed in.
-Track Pad(const Chord& chord) {
-    Track pad(kBar + 0.6);
-    for (int note : chord.tones)
-        Add(pad, 0, kBar + 0.6, {.hz = Midi(note), .amp = 0.06, .shape = {.attack = 0.35, .release = 0.6}, .vibHz = 0.3, .vib = 0.002});
-    return pad;
+// The tune's instruments; each renders one sound from (a, b), see Stamp below.
+Track Melody(int midi, int eighths) {
+    const double hz = Midi(midi), seconds = eighths * kEighth + 0.25;
+    Track t(seconds);
+    Add(t, 0, seconds, {.hz = hz, .amp = 0.3, .shape = {.attack = 0.01, .decay = 0.45, .release = 0.08}, .vibHz = 5, .vib = 0.003});
+    Add(t, 0, 0.3, {.wave = Wave::Triangle, .hz = hz * 2, .amp = 0.04, .shape = {.attack = 0.003, .decay = 0.12, .release = 0.03}});
+    return t;
 }
 
-Track Kick() {
-    Track kick(0.25);
-    Add(kick, 0, 0.25, {.hz = 130, .toHz = 48, .glide = 0.09, .amp = 0.3, .shape = {.attack = 0.002, .decay = 0.09, .release = 0.04}});
-    return kick;
+Track Bass(int midi, int eighths) {
+    const double hz = Midi(midi), seconds = eighths * kEighth + 0.05;
+    Track t(seconds);
+    Shape s{.attack = 0.005, .decay = 0.35, .release = 0.06};
+    Add(t, 0, seconds, {.wave = Wave::Triangle, .hz = hz, .amp = 0.22, .shape = s});
+    Add(t, 0, seconds, {.hz = hz, .amp = 0.16, .shape = s});
+    return t;
 }
+
+Track Arpeggio(int midi, int) {
+    Track t(0.35);
+    Add(t, 0, 0.35, {.wave = Wave::Triangle, .hz = Midi(midi), .amp = 0.05, .shape = {.attack = 0.002, .decay = 0.12, .release = 0.04}});
+    return t;
+}
+
+Track Pad(int chord, int) {
+    const double seconds = kBar + 0.6;  // rings on under the next chord's attack
+    Track t(seconds);
+    for (int note : kChords[size_t(chord)].tones)
+        Add(t, 0, seconds, {.hz = Midi(note), .amp = 0.06, .shape = {.attack = 0.35, .release = 0.6}});
+    return t;
+}
+
+Track Kick(int, int) {
+    Track t(0.25);
+    Add(t, 0, 0.25, {.hz = 130, .toHz = 48, .glide = 0.09, .amp = 0.3, .shape = {.attack = 0.002, .decay = 0.09, .release = 0.04}});
+    return t;
+}
+
+Track Shaker(int, int) {
+    Track t(0.06);
+    AddNoise(t, 0, 0.06, {.pass = Pass::High, .hz = 7000, .amp = 0.07, .shape = {.attack = 0.004, .decay = 0.02}});
+    return t;
+}
+
+Track Brush(int, int) {
+    Track t(0.18);
+    AddNoise(t, 0, 0.18, {.hz = 2800, .q = 0.6, .amp = 0.1, .shape = {.attack = 0.003, .decay = 0.06, .release = 0.04}});
+    return t;
+}
+
+class Stamps {
+public:
+    using Make = Track (*)(int, int);
+    explicit Stamps(Track& out) : out_(out) {}
+    void Put(double at, Make make, int a = 0, int b = 0) {
+        auto key = std::tuple{make, a, b};
+        auto it = made_.find(key);
+        if (it == made_.end()) it = made_.emplace(key, make(a, b)).first;
+        Mix(out_, at, it->second);
+    }
+
+private:
+    Track& out_;
+    std::map<std::tuple<Make, int, int>, Track> made_;
+};
 
 }  // namespace
 
@@ -786,38 +884,25 @@ Pcm Typing() {
 
 Pcm Tune() {
     Track tune(kBars * kBar, true);
-    const std::array<Track, 5> pads = {Pad(kC), Pad(kAm), Pad(kF), Pad(kG), Pad(kEm)};
-    const std::array<const Chord*, 5> padChords = {&kC, &kAm, &kF, &kG, &kEm};
-    const Track kick = Kick();
+    Stamps stamps(tune);
     for (int bar = 0; bar < kBars; ++bar) {
         const double start = bar * kBar;
-        const Chord& chord = *kProgression[size_t(bar)];
+        const ChordName name = kProgression[size_t(bar)];
+        const Chord& chord = kChords[size_t(name)];
         const bool second = bar >= kBars / 2;
-        for (size_t i = 0; i < pads.size(); ++i)
-            if (padChords[i] == &chord) Mix(tune, start, pads[i]);
-        for (const auto& [slot, length, interval] : kBassLine) {
-            double hz = Midi(chord.root + interval), seconds = length * kEighth + 0.05;
-            Shape s{.attack = 0.005, .decay = 0.35, .release = 0.06};
-            Add(tune, start + slot * kEighth, seconds, {.wave = Wave::Triangle, .hz = hz, .amp = 0.22, .shape = s});
-            Add(tune, start + slot * kEighth, seconds, {.hz = hz, .amp = 0.16, .shape = s});
-        }
+        stamps.Put(start, Pad, name);
+        for (const auto& [slot, length, interval] : kBassLine) stamps.Put(start + slot * kEighth, Bass, chord.root + interval, length);
         for (int beat = 0; beat < 4; ++beat) {
             const double at = start + beat * kBeat;
-            if (beat % 2 == 0) Mix(tune, at, kick);
-            if (beat % 2 == 1 && second)
-                AddNoise(tune, at, 0.18, {.hz = 2800, .q = 0.6, .amp = 0.1, .shape = {.attack = 0.003, .decay = 0.06, .release = 0.04}});
-            AddNoise(tune, at + kEighth, 0.06, {.pass = Pass::High, .hz = 7000, .amp = 0.07, .shape = {.attack = 0.004, .decay = 0.02}});
+            if (beat % 2 == 0) stamps.Put(at, Kick);
+            if (beat % 2 == 1 && second) stamps.Put(at, Brush);
+            stamps.Put(at + kEighth, Shaker);
         }
         if (second)
             for (int slot = 0; slot < 8; ++slot)
-                Add(tune, start + slot * kEighth, 0.35, {.wave = Wave::Triangle, .hz = Midi(chord.tones[size_t(kArpeggio[slot])] + 12),
-                                                          .amp = 0.05, .shape = {.attack = 0.002, .decay = 0.12, .release = 0.04}});
+                stamps.Put(start + slot * kEighth, Arpeggio, chord.tones[size_t(kArpeggio[slot])] + 12);
     }
-    for (const Note& n : kMelody) {
-        const double at = n.bar * kBar + n.slot * kEighth, hz = Midi(n.midi);
-        Add(tune, at, n.length * kEighth + 0.25, {.hz = hz, .amp = 0.3, .shape = {.attack = 0.01, .decay = 0.45, .release = 0.08}, .vibHz = 5, .vib = 0.003});
-        Add(tune, at, 0.3, {.wave = Wave::Triangle, .hz = hz * 2, .amp = 0.04, .shape = {.attack = 0.003, .decay = 0.12, .release = 0.03}});
-    }
+    for (const Note& n : kMelody) stamps.Put(n.bar * kBar + n.slot * kEighth, Melody, n.midi, n.length);
     return Finish(tune, 0.5);
 }
 

@@ -1,0 +1,369 @@
+#include "app/player.h"
+
+#include <cmath>
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <sstream>
+
+#include "app/boot.h"
+#include "app/targets.h"
+#include "platform/animator.h"
+#include "platform/camera.h"
+#include "platform/paths.h"
+#include "platform/prefs.h"
+#include "platform/render.h"
+#include "platform/runtime.h"
+#include "platform/services/ads.h"
+#include "platform/services/localization.h"
+#include "platform/trace.h"
+#include "platform/ui.h"
+
+namespace {
+volatile std::sig_atomic_t stopSignal = 0;
+void OnSignal(int sig) { stopSignal = sig; }
+
+struct Outcome {
+    int code = 0;  // 0 held, 1 failed, 2 script error
+    std::string message;
+};
+
+struct Check {
+    bool ok = false;
+    std::string got;
+    std::string error;  // a script error (missing target)
+};
+
+std::string Join(const std::vector<std::string>& w) {
+    std::string out;
+    for (auto& s : w) {
+        if (!out.empty()) out += ' ';
+        bool quote = s.empty() || s.find(' ') != std::string::npos;
+        out += quote ? Trace::Quote(s) : s;
+    }
+    return out;
+}
+
+class Player {
+public:
+    Player(const PlayOptions& o, std::string dir) : opt_(o), dir_(std::move(dir)) {}
+
+    Outcome Run(const Script& script) {
+        script_ = &script;
+        for (const ScriptLine& line : script.lines) {
+            line_ = &line;
+            Outcome r = Execute(line);
+            if (r.code != 0) return r;
+            if (stopSignal) {
+                Game::Quit();
+                return {2, Where() + "stopped by a signal"};
+            }
+        }
+        return {};
+    }
+
+private:
+    std::string Where() const { return script_->path + ":" + std::to_string(line_->number) + ": "; }
+    Outcome Error(const std::string& msg) const { return {2, Where() + msg}; }
+    Outcome Failed(const std::string& expected, const std::string& got) const {
+        return {1, Where() + "expected " + expected + ", got " + got};
+    }
+
+    void EnsureBooted() {
+        if (Game::Running()) return;
+        Paths::SetDataDir(dir_);
+        if (!pendingPrefs_.empty()) {
+            // Set up before the app starts: not an effect of the game, so not traced.
+            Trace::SetEnabled(false);
+            Prefs::Open(dir_);
+            for (auto& [k, v] : pendingPrefs_) Prefs::SetInt(k, v);
+            Prefs::Save();
+            Prefs::Close();
+            Trace::SetEnabled(true);
+            pendingPrefs_.clear();
+        }
+        Game::Boot();
+        if (opt_.seeded) Runtime::Get().Seed(opt_.seed);
+    }
+
+    void Frame() {
+        Runtime::Get().Frame(1.0 / opt_.fps);
+    }
+
+    void Frames(long n) {
+        for (long i = 0; i < n && !stopSignal; ++i) Frame();
+    }
+
+    GameObject* Resolve(const std::string& target, std::string& why, bool forTouch) {
+        GameObject* o = FindTarget(target, why);
+        if (!o || !forTouch) return o;
+        if (!o->activeInHierarchy()) {
+            why = "\"" + target + "\" is not active";
+            return nullptr;
+        }
+        if (!OnScreen(TapPoint(*o))) {
+            why = "\"" + target + "\" is outside the visible screen";
+            return nullptr;
+        }
+        return o;
+    }
+
+    Vec2 ToScreen(Vec2 world) { return Camera::main()->WorldToScreenPoint(Vec3(world)).xy(); }
+
+    void Pointer(PointerEvent::Kind k, Vec2 world) {
+        Runtime::Get().QueuePointer({k, ToScreen(world)});
+        pointer_ = world;
+    }
+
+    Check Evaluate(const std::vector<std::string>& w) {
+        Check c;
+        const std::string& k = w[0];
+        auto object = [&](GameObject*& o) {
+            std::string why;
+            o = FindTarget(w[1], why);
+            if (!o) c.error = why;
+            return o != nullptr;
+        };
+        GameObject* o = nullptr;
+        if (k == "scene") {
+            auto& rt = Runtime::Get();
+            for (auto& s : rt.Loaded())
+                if (s->name == w[1]) c.ok = true;
+            std::string names;
+            for (auto& s : rt.Loaded()) names += (names.empty() ? "" : "+") + s->name;
+            c.got = "scene " + (names.empty() ? std::string("none") : names);
+        } else if (k == "active" || k == "inactive") {
+            std::string why;
+            o = FindTarget(w[1], why);
+            if (!o && k == "inactive" && w[1][0] == '@') {
+                c.ok = true;  // nothing active is bound to it
+                return c;
+            }
+            if (!o) {
+                c.error = why;
+                return c;
+            }
+            bool a = o->activeInHierarchy();
+            c.ok = (k == "active") == a;
+            c.got = a ? "active" : "inactive";
+        } else if (k == "text") {
+            if (!object(o)) return c;
+            auto* t = o->GetComponent<Text>();
+            if (!t) t = o->GetComponentInChildren<Text>();
+            std::string s = t ? t->text : std::string();
+            c.ok = t && s == w[2];
+            c.got = t ? "text " + Trace::Quote(s) : "no text";
+        } else if (k == "sprite") {
+            if (!object(o)) return c;
+            auto* img = o->GetComponent<Image>();
+            std::string s = img ? img->SpritePath() : std::string();
+            c.ok = img && s == w[2];
+            c.got = img ? "sprite " + (s.empty() ? std::string("none") : s) : "no image";
+        } else if (k == "pref") {
+            // An absent key reads as 0, as the game reads it without a default.
+            int v = Prefs::GetInt(w[1], 0);
+            c.ok = v == std::stoi(w[2]);
+            c.got = Prefs::HasKey(w[1]) ? "pref " + w[1] + " " + std::to_string(v) : "no " + w[1] + " saved";
+        } else if (k == "at") {
+            if (!object(o)) return c;
+            float x = std::stof(w[2]), y = std::stof(w[3]);
+            Vec3 p = o->localPosition;
+            c.ok = std::abs(p.x - x) <= 1 && std::abs(p.y - y) <= 1;
+            std::ostringstream got;
+            got << "at " << p.x << " " << p.y;
+            c.got = got.str();
+        } else if (k == "anim") {
+            if (!object(o)) return c;
+            auto* a = o->GetComponent<Animator>();
+            if (!a) {
+                c.error = "\"" + w[1] + "\" has no animator";
+                return c;
+            }
+            bool v = a->GetBool(w[2]);
+            c.ok = v == (w[3] == "true");
+            c.got = "anim " + w[1] + " " + w[2] + " " + (v ? "true" : "false");
+        } else if (k == "trace" || k == "no-trace") {
+            std::string found;
+            for (auto& l : Trace::Lines())
+                if (l.find(w[1]) != std::string::npos) {
+                    found = l;
+                    break;
+                }
+            c.ok = (k == "trace") != found.empty();
+            c.got = found.empty() ? "no such line" : Trace::Quote(found);
+        }
+        return c;
+    }
+
+    Outcome Execute(const ScriptLine& l) {
+        const auto& a = l.args;
+        const std::string& c = l.command;
+        if (c == "lang") {
+            SystemLanguage::SetOverride(a[0]);
+            return {};
+        }
+        if (c == "pref") {
+            if (Game::Running())
+                Prefs::SetInt(a[0], std::stoi(a[1]));
+            else
+                pendingPrefs_.push_back({a[0], std::stoi(a[1])});
+            return {};
+        }
+        if (c == "ads") {
+            static const std::pair<const char*, Ads::Answer> answers[] = {{"finished", Ads::Answer::Finished},
+                                                                          {"skipped", Ads::Answer::Skipped},
+                                                                          {"failed", Ads::Answer::Failed},
+                                                                          {"unready", Ads::Answer::Unready}};
+            for (auto& [name, ans] : answers)
+                if (a[0] == name) Ads::SetAnswer(ans);
+            return {};
+        }
+        if (c == "quit") {
+            if (Game::Running()) Game::Quit();
+            return {};
+        }
+        if (c == "kill") {
+            if (Game::Running()) Game::Kill();
+            return {};
+        }
+        EnsureBooted();
+        if (c == "boot") return {};
+        if (c == "load") {
+            int index = -1;
+            bool numeric = !a[0].empty() && a[0].find_first_not_of("0123456789") == std::string::npos;
+            index = numeric ? std::stoi(a[0]) : BuildList::IndexOf(a[0]);
+            if (!BuildList::BuilderOf(index)) return Error("no scene \"" + a[0] + "\" in the build list");
+            Runtime::Get().LoadNow(index);
+            return {};
+        }
+        if (c == "tap" || c == "press" || c == "moveto") {
+            std::string why;
+            GameObject* o = Resolve(a[0], why, true);
+            if (!o) return Error(why);
+            Vec2 p = TapPoint(*o);
+            if (c == "moveto") {
+                Pointer(PointerEvent::Move, p);
+                Frame();
+                return {};
+            }
+            Pointer(PointerEvent::Press, p);
+            Frame();
+            if (c == "tap") {
+                Pointer(PointerEvent::Release, p);
+                Frame();
+            }
+            return {};
+        }
+        if (c == "release") {
+            Pointer(PointerEvent::Release, pointer_);
+            Frame();
+            return {};
+        }
+        if (c == "drag") {
+            std::string why;
+            GameObject* from = Resolve(a[0], why, true);
+            if (!from) return Error(why);
+            GameObject* to = Resolve(a[2], why, true);
+            if (!to) return Error(why);
+            Vec2 p0 = TapPoint(*from), p1 = TapPoint(*to);
+            Pointer(PointerEvent::Press, p0);
+            Frame();
+            int steps = std::max(1, static_cast<int>(std::lround(0.25 * opt_.fps)));
+            for (int i = 1; i <= steps; ++i) {
+                float k = static_cast<float>(i) / steps;
+                Pointer(PointerEvent::Move, p0 + (p1 - p0) * k);
+                Frame();
+            }
+            Frame();  // hold
+            Pointer(PointerEvent::Release, p1);
+            Frame();
+            return {};
+        }
+        if (c == "wait") {
+            Frames(std::lround(std::stod(a[0]) * opt_.fps));
+            return {};
+        }
+        if (c == "background" || c == "foreground") {
+            bool paused = c == "background";
+            Runtime::Get().ApplicationPause(paused);
+            if (paused) Prefs::Flush();
+            return {};
+        }
+        if (c == "expect" || c == "until") {
+            std::vector<std::string> cond(a.begin(), c == "until" ? a.end() - 2 : a.end());
+            long frames = c == "until" ? std::lround(std::stod(a.back()) * opt_.fps) : 0;
+            for (long i = 0;; ++i) {
+                Check r = Evaluate(cond);
+                if (!r.error.empty()) return Error(r.error);
+                if (r.ok) return {};
+                if (i >= frames || stopSignal) {
+                    std::string expected = Join(cond);
+                    if (c == "until") expected += " within " + a.back() + " s";
+                    return Failed(expected, r.got);
+                }
+                Frame();
+            }
+        }
+        if (c == "shot") {
+            std::string file = opt_.shotsDir.empty() ? a[0] : opt_.shotsDir + "/" + a[0];
+            if (!Render::SaveShot(file)) return {1, Where() + "could not save the screenshot " + file};
+            return {};
+        }
+        return Error("unknown command \"" + c + "\"");
+    }
+
+    const PlayOptions& opt_;
+    std::string dir_;
+    const Script* script_ = nullptr;
+    const ScriptLine* line_ = nullptr;
+    std::vector<std::pair<std::string, int>> pendingPrefs_;
+    Vec2 pointer_;
+};
+
+std::string FreshDir() {
+    std::string tmpl = (std::filesystem::temp_directory_path() / "mewdrift-play-XXXXXX").string();
+    if (!mkdtemp(tmpl.data())) return {};
+    return tmpl;
+}
+}  // namespace
+
+int PlayScripts(const std::vector<std::string>& paths, const PlayOptions& options) {
+    std::signal(SIGINT, OnSignal);
+    std::signal(SIGTERM, OnSignal);
+    if (options.quiet) Trace::SetSink(nullptr);
+    if (!options.lang.empty()) SystemLanguage::SetOverride(options.lang);
+    int worst = 0;
+    for (const std::string& path : paths) {
+        Script script;
+        std::string error;
+        if (!ParseScript(path, script, error)) {
+            std::cerr << error << "\n";
+            worst = 2;
+            continue;
+        }
+        bool fresh = options.saveDir.empty();
+        std::string dir = fresh ? FreshDir() : options.saveDir;
+        if (dir.empty()) {
+            std::cerr << path << ":0: cannot make a save folder\n";
+            return 2;
+        }
+        if (!options.lang.empty()) SystemLanguage::SetOverride(options.lang);
+        Trace::Clear();
+        Outcome r;
+        {
+            Player player(options, dir);
+            r = player.Run(script);
+        }
+        if (Game::Running()) Game::Kill();  // the run is over; nothing more reaches the disk
+        std::fflush(stdout);
+        if (r.code != 0) std::cerr << r.message << "\n";
+        worst = std::max(worst, r.code);
+        if (fresh) {
+            std::error_code ec;
+            std::filesystem::remove_all(dir, ec);
+        }
+        if (stopSignal) break;
+    }
+    return worst;
+}

@@ -1,0 +1,161 @@
+#include "app/script.h"
+
+#include <fstream>
+#include <map>
+#include <set>
+
+namespace {
+bool IsNumber(const std::string& s) {
+    if (s.empty()) return false;
+    char* end = nullptr;
+    std::strtod(s.c_str(), &end);
+    return end && *end == '\0';
+}
+bool IsInt(const std::string& s) {
+    if (s.empty()) return false;
+    size_t i = (s[0] == '-' || s[0] == '+') ? 1 : 0;
+    if (i == s.size()) return false;
+    for (; i < s.size(); ++i)
+        if (s[i] < '0' || s[i] > '9') return false;
+    try {
+        long long v = std::stoll(s);
+        return v >= INT32_MIN && v <= INT32_MAX;
+    } catch (...) {
+        return false;
+    }
+}
+}  // namespace
+
+bool SplitWords(const std::string& line, std::vector<std::string>& words) {
+    words.clear();
+    size_t i = 0, n = line.size();
+    while (i < n) {
+        while (i < n && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r')) ++i;
+        if (i >= n) break;
+        std::string w;
+        if (line[i] == '"') {
+            ++i;
+            bool closed = false;
+            while (i < n) {
+                char c = line[i++];
+                if (c == '"') {
+                    closed = true;
+                    break;
+                }
+                if (c == '\\' && i < n) {
+                    char e = line[i++];
+                    switch (e) {
+                        case 'n': w += '\n'; break;
+                        case 't': w += '\t'; break;
+                        case 'r': w += '\r'; break;
+                        case '\\': w += '\\'; break;
+                        case '"': w += '"'; break;
+                        case 'x':
+                            if (i + 1 < n) {
+                                w += static_cast<char>(std::stoi(line.substr(i, 2), nullptr, 16));
+                                i += 2;
+                            }
+                            break;
+                        default: w += '\\'; w += e;
+                    }
+                } else {
+                    w += c;
+                }
+            }
+            if (!closed) return false;
+        } else {
+            while (i < n && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') w += line[i++];
+        }
+        words.push_back(w);
+    }
+    return true;
+}
+
+std::string CheckCondition(const std::vector<std::string>& w) {
+    if (w.empty()) return "a condition is missing";
+    const std::string& k = w[0];
+    auto need = [&](size_t n, const char* form) -> std::string {
+        return w.size() == n ? std::string() : std::string("expected: ") + form;
+    };
+    if (k == "scene") return need(2, "scene NAME");
+    if (k == "active") return need(2, "active TARGET");
+    if (k == "inactive") return need(2, "inactive TARGET");
+    if (k == "text") return need(3, "text TARGET \"...\"");
+    if (k == "sprite") return need(3, "sprite TARGET PATH");
+    if (k == "pref") {
+        if (w.size() != 3 || !IsInt(w[2])) return "expected: pref KEY VALUE (a 32-bit integer)";
+        return {};
+    }
+    if (k == "at") {
+        if (w.size() != 4 || !IsNumber(w[2]) || !IsNumber(w[3])) return "expected: at TARGET X Y";
+        return {};
+    }
+    if (k == "anim") {
+        if (w.size() != 4 || (w[3] != "true" && w[3] != "false")) return "expected: anim TARGET PARAM true|false";
+        return {};
+    }
+    if (k == "trace") return need(2, "trace \"...\"");
+    if (k == "no-trace") return need(2, "no-trace \"...\"");
+    return "unknown condition \"" + k + "\"";
+}
+
+bool ParseScript(const std::string& path, Script& out, std::string& error) {
+    std::ifstream in(path);
+    if (!in) {
+        error = path + ":0: cannot read the script";
+        return false;
+    }
+    out.path = path;
+    out.lines.clear();
+    std::string raw;
+    int number = 0;
+    while (std::getline(in, raw)) {
+        ++number;
+        auto first = raw.find_first_not_of(" \t\r");
+        if (first == std::string::npos || raw[first] == '#') continue;
+        ScriptLine line;
+        line.number = number;
+        line.text = raw;
+        std::vector<std::string> words;
+        auto fail = [&](const std::string& msg) {
+            error = path + ":" + std::to_string(number) + ": " + msg;
+            return false;
+        };
+        if (!SplitWords(raw, words)) return fail("unterminated string");
+        line.command = words[0];
+        line.args.assign(words.begin() + 1, words.end());
+        const auto& a = line.args;
+        const std::string& c = line.command;
+        std::string bad;
+        if (c == "lang") {
+            if (a.size() != 1 || (a[0] != "ja" && a[0] != "en")) bad = "expected: lang ja|en";
+        } else if (c == "pref") {
+            if (a.size() != 2 || !IsInt(a[1])) bad = "expected: pref KEY VALUE (a 32-bit integer)";
+        } else if (c == "boot" || c == "release" || c == "background" || c == "foreground" || c == "quit" || c == "kill") {
+            if (!a.empty()) bad = "\"" + c + "\" takes no arguments";
+        } else if (c == "load" || c == "tap" || c == "press" || c == "moveto") {
+            if (a.size() != 1) bad = "expected: " + c + (c == "load" ? " NAME|INDEX" : " TARGET");
+        } else if (c == "drag") {
+            if (a.size() != 3 || a[1] != "to") bad = "expected: drag TARGET to TARGET";
+        } else if (c == "wait") {
+            if (a.size() != 1 || !IsNumber(a[0]) || std::stod(a[0]) < 0) bad = "expected: wait SECONDS";
+        } else if (c == "until") {
+            if (a.size() < 3 || a[a.size() - 2] != "within" || !IsNumber(a.back()))
+                bad = "expected: until CONDITION within SECONDS";
+            else
+                bad = CheckCondition(std::vector<std::string>(a.begin(), a.end() - 2));
+        } else if (c == "ads") {
+            static const std::set<std::string> answers{"finished", "skipped", "failed", "unready"};
+            if (a.size() != 1 || !answers.count(a[0])) bad = "expected: ads finished|skipped|failed|unready";
+        } else if (c == "expect") {
+            bad = CheckCondition(a);
+        } else if (c == "shot") {
+            if (a.size() != 1 || a[0].size() < 5 || a[0].substr(a[0].size() - 4) != ".png") bad = "expected: shot FILE.png";
+        } else {
+            bad = "unknown command \"" + c + "\"";
+        }
+        if (!bad.empty()) return fail(bad);
+        out.lines.push_back(std::move(line));
+    }
+    return true;
+}

@@ -1,0 +1,23 @@
+#pragma once
+// The script language of `mewdrift play`: one command a line, '#' starts a comment line.
+#include <string>
+#include <vector>
+
+struct ScriptLine {
+    int number = 0;
+    std::string command;            // lang pref boot load tap press moveto release drag wait until ...
+    std::vector<std::string> args;  // words; quoted strings unquoted with C escapes undone
+    std::string text;               // the line as written
+};
+
+struct Script {
+    std::string path;
+    std::vector<ScriptLine> lines;
+};
+
+// Reads and checks a script. On an error returns false with "SCRIPT:LINE: message".
+bool ParseScript(const std::string& path, Script& out, std::string& error);
+// Splits a line into words; "..." is one word with C escapes. False on an unterminated quote.
+bool SplitWords(const std::string& line, std::vector<std::string>& words);
+// Checks a condition's words ("scene NAME", "text T \"...\"", ...). Empty when well formed.
+std::string CheckCondition(const std::vector<std::string>& words);

@@ -1,0 +1,83 @@
+#include "app/targets.h"
+
+#include "platform/camera.h"
+#include "platform/physics.h"
+#include "platform/runtime.h"
+#include "platform/ui.h"
+
+namespace {
+bool InSharedPart(const GameObject* o) {
+    for (; o; o = o->Parent())
+        if (o->sharedPart) return true;
+    return false;
+}
+
+// Active scene first, then scenes added on top, then kept objects.
+std::vector<Scene*> SearchOrder() {
+    auto& rt = Runtime::Get();
+    std::vector<Scene*> order;
+    if (rt.Active()) order.push_back(rt.Active());
+    for (auto& s : rt.Loaded())
+        if (s.get() != rt.Active()) order.push_back(s.get());
+    order.push_back(&rt.Kept());
+    return order;
+}
+
+GameObject* ByOperation(const std::string& op) {
+    for (Scene* s : SearchOrder())
+        for (GameObject* o : s->Objects())
+            if (o->activeInHierarchy())
+                if (auto* b = o->GetComponent<Button>())
+                    for (auto& binding : b->onClick)
+                        if (binding.label == op) return o;
+    return nullptr;
+}
+
+GameObject* ByName(const std::string& name) {
+    bool path = name.find('/') != std::string::npos;
+    for (Scene* s : SearchOrder()) {
+        if (path) {
+            if (GameObject* o = s->Find(name)) return o;
+            continue;
+        }
+        // The scene's own objects before those of a shared part.
+        for (int pass = 0; pass < 2; ++pass)
+            for (GameObject* o : s->Objects())
+                if (o->name == name && (pass == 1 || !InSharedPart(o))) return o;
+    }
+    return nullptr;
+}
+}  // namespace
+
+GameObject* FindTarget(const std::string& target, std::string& why) {
+    if (!target.empty() && target[0] == '@') {
+        GameObject* o = ByOperation(target.substr(1));
+        if (!o) why = "no active object is bound to " + target.substr(1);
+        return o;
+    }
+    GameObject* o = ByName(target);
+    if (!o) why = "no object named \"" + target + "\"";
+    return o;
+}
+
+Vec2 TapPoint(const GameObject& o) {
+    bool takesPointer = false;
+    for (auto& c : o.Components())
+        if (c->TakesPointer()) takesPointer = true;
+    if (takesPointer)
+        if (auto* col = o.GetComponent<Collider2D>()) return col->WorldCentre();
+    return o.WorldPosition().xy();
+}
+
+bool OnScreen(Vec2 p) {
+    Camera* cam = Camera::main();
+    Vec2 half = cam->VisibleHalfExtents();
+    Vec3 c = cam->gameObject ? cam->gameObject->WorldPosition() : Vec3();
+    return p.x >= c.x - half.x - 0.5f && p.x <= c.x + half.x + 0.5f && p.y >= c.y - half.y - 0.5f &&
+           p.y <= c.y + half.y + 0.5f;
+}
+
+std::string TapOperation(const GameObject& o) {
+    if (auto* b = o.GetComponent<Button>()) return b->Label();
+    return {};
+}

@@ -1,0 +1,18 @@
+#pragma once
+// Drawing the loaded scenes: into the window, or offscreen into a PNG.
+#include <string>
+
+namespace Render {
+// Draws what is loaded now into a PNG of width x height pixels. On failure logs why and
+// returns false.
+bool SaveShot(const std::string& file, int width = 1080, int height = 1920);
+
+struct WindowOptions {
+    int width = 540;
+    int height = 960;
+    std::string lang;  // empty: the system's
+};
+// Runs the game in a window until it is closed. Returns the process exit code; with no
+// display, says so in one line and returns 1.
+int RunWindow(const WindowOptions& options);
+}  // namespace Render
