@@ -234,8 +234,14 @@ void Add(Track& out, double at, double seconds, const Tone& t) {
     const uint32_t vibStep = Step(t.vibHz) * kControl, tremStep = Step(t.tremHz);
     uint32_t phase = 0, vibPhase = 0, tremPhase = 0, step = Step(t.hz);
     out.Span(at, n, [&](float* dst, long count) {
-        Envelope e = env;  // locals, so the stores to dst cannot alias the state
+        // Everything the loop reads is copied into locals, so the compiler knows the stores
+        // to dst cannot change it and keeps it in registers.
+        Envelope e = env;
         uint32_t p = phase, vp = vibPhase, tp = tremPhase, st = step;
+        const float* const wave = table;
+        const float a = amp, depth = trem;
+        const uint32_t tremRate = tremStep;
+        const bool trembling = tremolo;
         for (long i = 0; i < count;) {
             if (gliding || vibrato) {
                 double hz = gliding ? pitch.Next() : t.hz;
@@ -246,11 +252,11 @@ void Add(Track& out, double at, double seconds, const Tone& t) {
                 st = Step(hz);
             }
             for (const long end = std::min(count, i + kControl); i < end; ++i) {
-                float v = Read(table, p) * amp * e.Next();
+                float v = Read(wave, p) * a * e.Next();
                 p += st;
-                if (tremolo) {
-                    v *= 1 - trem * (1 + Read(sine, tp));
-                    tp += tremStep;
+                if (trembling) {
+                    v *= 1 - depth * (1 + Read(sine, tp));
+                    tp += tremRate;
                 }
                 dst[i] += v;
             }
@@ -285,18 +291,24 @@ void AddNoise(Track& out, double at, double seconds, const Hiss& h) {
     out.Span(at, n, [&](float* dst, long count) {
         Envelope e = env;
         Noise noise = out.noise;
+        Svf f = filter;
         uint32_t tp = tremPhase;
+        const float a = amp, depth = trem;
+        const uint32_t tremRate = tremStep;
+        const bool trembling = tremolo, moving = sweeping;
+        const Pass pass = h.pass;
         for (long i = 0; i < count; ++i, ++sample) {
-            if (sweeping && sample % (kControl * 2) == 0) filter.Set(cutoff.Next(), h.q);
-            float v = filter.Run(noise.Next(), h.pass) * amp * e.Next();
-            if (tremolo) {
-                v *= 1 - trem * (1 + Read(sine, tp));
-                tp += tremStep;
+            if (moving && sample % (kControl * 2) == 0) f.Set(cutoff.Next(), h.q);
+            float v = f.Run(noise.Next(), pass) * a * e.Next();
+            if (trembling) {
+                v *= 1 - depth * (1 + Read(sine, tp));
+                tp += tremRate;
             }
             dst[i] += v;
         }
         env = e;
         out.noise = noise;
+        filter = f;
         tremPhase = tp;
     });
 }
