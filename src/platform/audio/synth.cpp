@@ -115,7 +115,7 @@ private:
     float k_ = 1, a1_ = 0, a2_ = 0, a3_ = 0, ic1_ = 0, ic2_ = 0;
 };
 
-// ---- Envelope: linear attack, exponential decay, linear release at the very end ----
+// ---- Gain: linear attack, exponential decay, linear release at the very end, tremolo ----
 
 struct Shape {
     double attack = 0.004;
@@ -123,37 +123,43 @@ struct Shape {
     double release = 0.01; // fade over the note's last seconds, so nothing clicks
 };
 
-class Envelope {
-public:
-    Envelope(const Shape& s, int length)
-        : attack_(std::max(1, int(s.attack * kSr))),
-          releaseStart_(length - std::max(1, int(s.release * kSr))),
-          attackStep_(1.0f / attack_),
-          releaseStep_(1.0f / std::max(1, int(s.release * kSr))),
-          decayStep_(s.decay > 0 ? float(std::exp(-1 / (s.decay * kSr))) : 1.0f) {}
+// Sounds are computed in blocks of this many samples: gain, pitch and cutoff are worked
+// out at the block edges and ramp in between. Smooth to the ear, and it keeps pow, tan
+// and the envelope's branches out of the per-sample loops.
+constexpr int kControl = 8;
 
-    float Next() {
-        float v;
-        if (n_ < attack_) {
-            v = ramp_;
-            ramp_ += attackStep_;
-        } else {
-            v = level_;
-            level_ *= decayStep_;
-        }
-        if (n_ >= releaseStart_) {
-            v *= std::max(0.0f, fade_);
-            fade_ -= releaseStep_;
-        }
-        ++n_;
-        return v;
+// The gain of a sound at its sample n, for n that never decreases.
+class Gain {
+public:
+    Gain(const Shape& s, int length, double amp, double tremHz, double trem)
+        : attack_(std::max(1, int(s.attack * kSr))),
+          release_(std::max(1, int(s.release * kSr))),
+          length_(length),
+          amp_(float(amp)),
+          trem_(float(trem) * 0.5f),
+          tremStep_(Step(tremHz)),
+          decayStep_(s.decay > 0 ? std::exp(-1 / (s.decay * kSr)) : 1),
+          blockDecay_(std::pow(decayStep_, kControl)) {}
+
+    float At(int n) {
+        double v = n < attack_ ? double(n) / attack_ : 1;
+        // The decay starts once the attack is over.
+        int decayed = std::max(0, n - attack_);
+        int steps = decayed - decayed_;
+        if (steps > 0 && decayStep_ != 1) level_ *= steps == kControl ? blockDecay_ : std::pow(decayStep_, steps);
+        decayed_ = decayed;
+        v *= level_;
+        if (n > length_ - release_) v *= std::max(0.0, double(length_ - n) / release_);
+        if (trem_ > 0) v *= 1 - trem_ * (1 + Read(Table(Wave::Sine), uint32_t(n) * tremStep_));
+        return float(v) * amp_;
     }
 
 private:
-    int attack_, releaseStart_;
-    float attackStep_, releaseStep_, decayStep_;
-    float ramp_ = 0, level_ = 1, fade_ = 1;
-    int n_ = 0;
+    int attack_, release_, length_;
+    float amp_, trem_;
+    uint32_t tremStep_;
+    double decayStep_, blockDecay_, level_ = 1;
+    int decayed_ = 0;
 };
 
 // Exponential path (pitch or cutoff): from `from` to `to` over `first` samples, then on
@@ -178,10 +184,6 @@ private:
     double value_, step1_ = 1, step2_ = 1;
     int first_, stride_, n_ = 0;
 };
-
-// Pitch and cutoff move at this many samples per update: smooth to the ear, and it keeps
-// pow/tan/float conversions out of the per-sample work.
-constexpr int kControl = 8;
 
 // ---- Tracks and voices ---------------------------------------------------------------
 
@@ -226,43 +228,35 @@ struct Tone {
 void Add(Track& out, double at, double seconds, const Tone& t) {
     const int n = int(seconds * kSr);
     const float* table = Table(t.wave);
-    const float* sine = Table(Wave::Sine);
-    Envelope env(t.shape, n);
+    Gain gain(t.shape, n, t.amp, t.tremHz, t.trem);
     Glide pitch(t.hz, t.toHz, t.thenHz, t.glide > 0 ? int(t.glide * kSr) : n, n, kControl);
-    const bool gliding = pitch.Moving(), vibrato = t.vib > 0, tremolo = t.trem > 0;
-    const float amp = float(t.amp), vib = float(t.vib), trem = float(t.trem) * 0.5f;
-    const uint32_t vibStep = Step(t.vibHz) * kControl, tremStep = Step(t.tremHz);
-    uint32_t phase = 0, vibPhase = 0, tremPhase = 0, step = Step(t.hz);
+    const bool moving = pitch.Moving() || t.vib > 0;
+    const uint32_t vibStep = Step(t.vibHz);
+    uint32_t phase = 0, step = Step(t.hz);
+    float level = gain.At(0);
+    int done = 0;
     out.Span(at, n, [&](float* dst, long count) {
-        // Everything the loop reads is copied into locals, so the compiler knows the stores
-        // to dst cannot change it and keeps it in registers.
-        Envelope e = env;
-        uint32_t p = phase, vp = vibPhase, tp = tremPhase, st = step;
+        // The per-sample loop touches locals only, so they stay in registers.
         const float* const wave = table;
-        const float a = amp, depth = trem;
-        const uint32_t tremRate = tremStep;
-        const bool trembling = tremolo;
+        uint32_t p = phase, st = step;
+        float g = level;
         for (long i = 0; i < count;) {
-            if (gliding || vibrato) {
-                double hz = gliding ? pitch.Next() : t.hz;
-                if (vibrato) {
-                    hz *= 1 + vib * Read(sine, vp);
-                    vp += vibStep;
-                }
+            const int k = int(std::min<long>(kControl, count - i));
+            if (moving) {
+                double hz = pitch.Next();
+                if (t.vib > 0) hz *= 1 + t.vib * Read(Table(Wave::Sine), uint32_t(done) * vibStep);
                 st = Step(hz);
             }
-            for (const long end = std::min(count, i + kControl); i < end; ++i) {
-                float v = Read(wave, p) * a * e.Next();
+            done += k;
+            const float next = gain.At(done), slope = (next - g) / k;
+            for (int j = 0; j < k; ++j, ++i) {
+                dst[i] += Read(wave, p) * g;
+                g += slope;
                 p += st;
-                if (trembling) {
-                    v *= 1 - depth * (1 + Read(sine, tp));
-                    tp += tremRate;
-                }
-                dst[i] += v;
             }
+            g = next;
         }
-        env = e;
-        phase = p, vibPhase = vp, tremPhase = tp, step = st;
+        phase = p, step = st, level = g;
     });
 }
 
@@ -278,38 +272,35 @@ struct Hiss {
 
 void AddNoise(Track& out, double at, double seconds, const Hiss& h) {
     const int n = int(seconds * kSr);
-    const float* sine = Table(Wave::Sine);
-    Envelope env(h.shape, n);
-    Glide cutoff(h.hz, h.toHz, 0, n, n, kControl * 2);
-    const bool sweeping = cutoff.Moving(), tremolo = h.trem > 0;
+    Gain gain(h.shape, n, h.amp, h.tremHz, h.trem);
+    Glide cutoff(h.hz, h.toHz, 0, n, n, kControl);
+    const bool sweeping = cutoff.Moving();
     Svf filter;
     filter.Set(h.hz, h.q);
-    const float amp = float(h.amp), trem = float(h.trem) * 0.5f;
-    const uint32_t tremStep = Step(h.tremHz);
-    uint32_t tremPhase = 0;
-    int sample = 0;
+    float level = gain.At(0);
+    int done = 0;
     out.Span(at, n, [&](float* dst, long count) {
-        Envelope e = env;
         Noise noise = out.noise;
         Svf f = filter;
-        uint32_t tp = tremPhase;
-        const float a = amp, depth = trem;
-        const uint32_t tremRate = tremStep;
-        const bool trembling = tremolo, moving = sweeping;
         const Pass pass = h.pass;
-        for (long i = 0; i < count; ++i, ++sample) {
-            if (moving && sample % (kControl * 2) == 0) f.Set(cutoff.Next(), h.q);
-            float v = f.Run(noise.Next(), pass) * a * e.Next();
-            if (trembling) {
-                v *= 1 - depth * (1 + Read(sine, tp));
-                tp += tremRate;
+        float g = level;
+        for (long i = 0; i < count;) {
+            const int k = int(std::min<long>(kControl, count - i));
+            if (sweeping) {
+                double hz = cutoff.Next();
+                if (done % (2 * kControl) == 0) f.Set(hz, h.q);  // tan() every other block is plenty
             }
-            dst[i] += v;
+            done += k;
+            const float next = gain.At(done), slope = (next - g) / k;
+            for (int j = 0; j < k; ++j, ++i) {
+                dst[i] += f.Run(noise.Next(), pass) * g;
+                g += slope;
+            }
+            g = next;
         }
-        env = e;
         out.noise = noise;
         filter = f;
-        tremPhase = tp;
+        level = g;
     });
 }
 
