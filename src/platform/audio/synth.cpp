@@ -126,7 +126,7 @@ struct Shape {
 // Sounds are computed in blocks of this many samples: gain, pitch and cutoff are worked
 // out at the block edges and ramp in between. Smooth to the ear, and it keeps pow, tan
 // and the envelope's branches out of the per-sample loops.
-constexpr int kControl = 8;
+constexpr int kControl = 16;
 
 // The gain of a sound at its sample n, for n that never decreases.
 class Gain {
@@ -326,7 +326,7 @@ void Bell(Track& t, double at, double hz, double amp, double ring = 0.4) {
     for (const auto& [ratio, level, life] : kPartials) {
         if (hz * ratio > 0.42 * kSr) continue;
         double decay = ring * life;
-        Add(t, at, std::min(decay * 5, ring * 4), {.hz = hz * ratio, .amp = amp * level,
+        Add(t, at, decay * 4, {.hz = hz * ratio, .amp = amp * level,
                                                    .shape = {.attack = 0.001, .decay = decay, .release = 0.04}});
     }
 }
@@ -352,15 +352,19 @@ Pcm Finish(Track& t, double peak) {
         const size_t fade = std::min<size_t>(t.s.size(), size_t(0.004 * kSr));
         for (size_t i = 0; i < fade; ++i) t.s[t.s.size() - 1 - i] *= float(i) / fade;
     }
-    float loudest = 0;
-    for (float v : t.s) loudest = std::max(loudest, std::abs(v));
-    const double gain = loudest > 0 ? peak * 32767 / loudest : 0;
+    float high = 0, low = 0;
+    for (float v : t.s) {
+        high = v > high ? v : high;
+        low = v < low ? v : low;
+    }
+    const float loudest = std::max(high, -low);
+    const float gain = loudest > 0 ? float(peak * 32767 / loudest) : 0;
     Pcm pcm;
     pcm.samples.resize(t.s.size());
-    const float g = float(gain);
     for (size_t i = 0; i < t.s.size(); ++i) {
-        float x = std::clamp(t.s[i] * g, -32767.0f, 32767.0f);
-        pcm.samples[i] = int16_t(x >= 0 ? int(x + 0.5f) : -int(0.5f - x));
+        // Scaled to at most `peak` of full scale, so no clamp is needed.
+        float x = t.s[i] * gain;
+        pcm.samples[i] = int16_t(int(x + std::copysign(0.5f, x)));
     }
     return pcm;
 }
@@ -816,11 +820,10 @@ Track Arpeggio(int midi, int) {
     return t;
 }
 
-Track Pad(int chord, int) {
+Track Pad(int midi, int) {
     const double seconds = kBar + 0.6;  // rings on under the next chord's attack
     Track t(seconds);
-    for (int note : kChords[size_t(chord)].tones)
-        Add(t, 0, seconds, {.hz = Midi(note), .amp = 0.06, .shape = {.attack = 0.35, .release = 0.6}});
+    Add(t, 0, seconds, {.hz = Midi(midi), .amp = 0.06, .shape = {.attack = 0.35, .release = 0.6}});
     return t;
 }
 
@@ -890,10 +893,9 @@ Pcm Tune() {
     Stamps stamps(tune);
     for (int bar = 0; bar < kBars; ++bar) {
         const double start = bar * kBar;
-        const ChordName name = kProgression[size_t(bar)];
-        const Chord& chord = kChords[size_t(name)];
+        const Chord& chord = kChords[size_t(kProgression[size_t(bar)])];
         const bool second = bar >= kBars / 2;
-        stamps.Put(start, Pad, name);
+        for (int note : chord.tones) stamps.Put(start, Pad, note);
         for (const auto& [slot, length, interval] : kBassLine) stamps.Put(start + slot * kEighth, Bass, chord.root + interval, length);
         for (int beat = 0; beat < 4; ++beat) {
             const double at = start + beat * kBeat;
