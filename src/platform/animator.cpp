@@ -112,7 +112,11 @@ void Animator::Advance(double dt) {
 }
 
 void Animator::AdvanceAll(double dt) {
-    auto all = All();
-    for (Animator* a : all)
-        if (std::find(All().begin(), All().end(), a) != All().end()) a->Advance(dt);
+    // Only animators with running clips have work; a clip's key may destroy animators.
+    std::vector<std::uint64_t> busy;
+    for (Animator* a : All())
+        if (!a->runs_.empty() && a->gameObject) busy.push_back(a->gameObject->Id());
+    for (auto id : busy)
+        if (GameObject* o = FindObjectById(id))
+            for (Animator* a : o->GetComponents<Animator>()) a->Advance(dt);
 }

@@ -39,10 +39,6 @@ void Component::DestroySelf() {
     if (gameObject) Runtime::Get().RequestPurge(gameObject);
 }
 
-bool Component::IsActiveAndEnabled() const {
-    return enabled && !destroyed && gameObject && gameObject->activeInHierarchy();
-}
-
 GameObject::GameObject(Scene* scene, std::string n) : name(std::move(n)), id_(++nextId), scene_(scene) {
     Live()[id_] = this;
 }
@@ -54,16 +50,16 @@ GameObject::~GameObject() {
     while (!components_.empty()) components_.pop_back();
 }
 
-bool GameObject::activeInHierarchy() const {
-    for (const GameObject* o = this; o; o = o->parent_)
-        if (!o->active_) return false;
-    return true;
+void GameObject::RefreshHierarchy() {
+    hierarchyActive_ = active_ && (!parent_ || parent_->hierarchyActive_);
+    for (auto* ch : children_) ch->RefreshHierarchy();
 }
 
 void GameObject::SetActive(bool active) {
     if (active == active_) return;
     bool was = activeInHierarchy();
     active_ = active;
+    RefreshHierarchy();
     bool now = activeInHierarchy();
     if (was && !now) {
         OnHierarchyDeactivated();
@@ -97,6 +93,7 @@ void GameObject::SetParent(GameObject* parent) {
     } else if (scene_) {
         scene_->AddRoot(this);
     }
+    RefreshHierarchy();
 }
 
 void GameObject::DetachFromParent() {

@@ -38,13 +38,15 @@ public:
     // Removes this component from its object (after the current call returns).
     void DestroySelf();
 
-    bool IsActiveAndEnabled() const;
+    inline bool IsActiveAndEnabled() const;
 
     // Runtime bookkeeping.
     bool awoken = false;
     bool started = false;
     bool destroyed = false;
     std::uint64_t order = 0;  // creation order
+    size_t slot = 0;          // index in the runtime's component list
+    int runningSequences = 0;
 };
 
 class GameObject {
@@ -67,7 +69,7 @@ public:
     Scene* GetScene() const { return scene_; }
 
     bool activeSelf() const { return active_; }
-    bool activeInHierarchy() const;
+    bool activeInHierarchy() const { return hierarchyActive_; }
     void SetActive(bool active);
 
     GameObject* Parent() const { return parent_; }
@@ -122,13 +124,19 @@ public:
 
 private:
     void OnHierarchyDeactivated();
+    void RefreshHierarchy();  // recomputes hierarchyActive_ for this subtree
     std::uint64_t id_;
     Scene* scene_;
     bool active_ = true;
+    bool hierarchyActive_ = true;
     GameObject* parent_ = nullptr;
     std::vector<GameObject*> children_;
     std::vector<std::unique_ptr<Component>> components_;
 };
+
+inline bool Component::IsActiveAndEnabled() const {
+    return enabled && !destroyed && gameObject && gameObject->activeInHierarchy();
+}
 
 // Keeps a root object (and its children) alive across scene changes.
 void KeepAcrossScenes(GameObject* object);

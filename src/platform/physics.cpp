@@ -9,7 +9,7 @@
 namespace {
 struct Registry {
     std::vector<Collider2D*> colliders;  // creation order
-    std::set<std::pair<std::uint64_t, std::uint64_t>> touching;  // object ids, ordered pair (area, other)
+    std::vector<std::pair<std::uint64_t, std::uint64_t>> touching;  // sorted (area, other) object ids
 };
 Registry& Reg() {
     static Registry r;
@@ -19,7 +19,10 @@ Registry& Reg() {
 bool Live(const Collider2D* c) { return c->IsActiveAndEnabled(); }
 
 void Notify(GameObject* target, GameObject* other, int what) {
-    for (auto* comp : target->GetComponents<Component>()) {
+    // By index: a callback may add components.
+    auto& comps = target->Components();
+    for (size_t i = 0, n = comps.size(); i < n && i < comps.size(); ++i) {
+        Component* comp = comps[i].get();
         if (!comp->IsActiveAndEnabled()) continue;
         if (what == 0) comp->OnTriggerEnter2D(*other);
         else if (what == 1) comp->OnTriggerStay2D(*other);
@@ -81,41 +84,83 @@ bool Collider2D::Overlaps(const Collider2D& o) const {
 }
 
 namespace Physics {
+namespace {
+// World bounds of one collider, computed once per pass.
+struct Body {
+    Collider2D* c;
+    Vec2 centre, half;
+    float radius;
+    bool circle;
+    bool trigger;
+    GameObject* object;
+    std::uint64_t id;
+};
+
+bool Overlap(const Body& a, const Body& b) {
+    float dx = a.centre.x - b.centre.x, dy = a.centre.y - b.centre.y;
+    if (a.circle && b.circle) {
+        float r = a.radius + b.radius;
+        return dx * dx + dy * dy < r * r;
+    }
+    if (!a.circle && !b.circle) return std::abs(dx) < a.half.x + b.half.x && std::abs(dy) < a.half.y + b.half.y;
+    const Body& box = a.circle ? b : a;
+    const Body& circ = a.circle ? a : b;
+    float nx = std::clamp(circ.centre.x, box.centre.x - box.half.x, box.centre.x + box.half.x);
+    float ny = std::clamp(circ.centre.y, box.centre.y - box.half.y, box.centre.y + box.half.y);
+    float ex = circ.centre.x - nx, ey = circ.centre.y - ny;
+    return ex * ex + ey * ey < circ.radius * circ.radius;
+}
+}  // namespace
+
 void TriggerPass() {
     auto& reg = Reg();
-    std::vector<Collider2D*> live;
-    for (auto* c : reg.colliders)
-        if (Live(c)) live.push_back(c);
-    std::set<std::pair<std::uint64_t, std::uint64_t>> now;
+    static std::vector<Body> bodies;
+    bodies.clear();
+    bodies.reserve(reg.colliders.size());
+    for (auto* c : reg.colliders) {
+        if (!Live(c)) continue;
+        bool circle = c->shape == Collider2D::Shape::Circle;
+        float r = circle ? c->WorldRadius() : 0;
+        bodies.push_back({c, c->WorldCentre(), circle ? Vec2{r, r} : c->WorldHalfExtents(), r, circle, c->isTrigger,
+                          c->gameObject, c->gameObject->Id()});
+    }
+    using Key = std::pair<std::uint64_t, std::uint64_t>;
+    static std::vector<Key> now;
+    now.clear();
+    auto was = [&](const Key& k) { return std::binary_search(reg.touching.begin(), reg.touching.end(), k); };
     struct Call {
         std::uint64_t target, other;
         int what;
     };
-    std::vector<Call> calls;
-    for (auto* area : live) {
-        if (!area->isTrigger) continue;
-        for (auto* other : live) {
-            if (other == area || other->gameObject == area->gameObject) continue;
-            if (!area->Overlaps(*other)) continue;
-            auto key = std::make_pair(area->gameObject->Id(), other->gameObject->Id());
-            if (!now.insert(key).second) continue;
-            bool entered = !reg.touching.count(key);
+    static std::vector<Call> calls;
+    calls.clear();
+    for (auto& area : bodies) {
+        if (!area.trigger) continue;
+        for (auto& other : bodies) {
+            if (other.object == area.object || !Overlap(area, other)) continue;
+            Key key{area.id, other.id};
+            now.push_back(key);
+            bool entered = !was(key);
             // Both sides hear of it, as with any trigger contact.
             calls.push_back({key.first, key.second, entered ? 0 : 1});
             if (entered) calls.push_back({key.first, key.second, 1});
-            if (!other->isTrigger) {
+            if (!other.trigger) {
                 calls.push_back({key.second, key.first, entered ? 0 : 1});
                 if (entered) calls.push_back({key.second, key.first, 1});
             }
         }
     }
+    std::sort(now.begin(), now.end());
+    now.erase(std::unique(now.begin(), now.end()), now.end());
     for (auto& key : reg.touching)
-        if (!now.count(key)) {
+        if (!std::binary_search(now.begin(), now.end(), key)) {
             calls.push_back({key.first, key.second, 2});
             calls.push_back({key.second, key.first, 2});
         }
-    reg.touching = std::move(now);
-    for (auto& c : calls) {
+    reg.touching.swap(now);
+    auto pending = std::move(calls);
+    calls.clear();
+    for (auto& c : pending) {
         GameObject* t = FindObjectById(c.target);
         GameObject* o = FindObjectById(c.other);
         if (t && o && t->activeInHierarchy()) Notify(t, o, c.what);

@@ -17,8 +17,9 @@ long Frame() { return Runtime::Get().frame; }
 }  // namespace SequenceClock
 
 Runtime& Runtime::Get() {
-    static Runtime rt;
-    return rt;
+    // Never destroyed: objects still alive at exit must not outlive the registries they touch.
+    static Runtime* rt = new Runtime;
+    return *rt;
 }
 
 Runtime::Runtime() : kept_(std::make_unique<Scene>("DontDestroyOnLoad", -1)) {}
@@ -37,6 +38,7 @@ void Runtime::Reset() {
     kept_ = std::make_unique<Scene>("DontDestroyOnLoad", -1);
     sequences_.clear();
     components_.clear();
+    holes_ = 0;
     toAwake_.clear();
     purge_.clear();
     Tween::Reset();
@@ -48,6 +50,7 @@ void Runtime::Reset() {
 }
 
 void Runtime::RegisterComponent(Component* c) {
+    c->slot = components_.size();
     components_.push_back(c);
     if (building_ > 0)
         toAwake_.push_back(c);
@@ -65,7 +68,7 @@ void Runtime::AwakePending() {
     auto pending = std::move(toAwake_);
     toAwake_.clear();
     for (Component* c : pending)
-        if (std::find(components_.begin(), components_.end(), c) != components_.end() && c->gameObject->activeInHierarchy())
+        if (c->slot < components_.size() && components_[c->slot] == c && c->gameObject->activeInHierarchy())
             AwakeNow(c);
 }
 
@@ -76,9 +79,11 @@ void Runtime::OnObjectDeactivated(GameObject* o) {
 
 void Runtime::OnComponentDestroyed(Component* c) {
     StopSequences(c);
-    for (auto& slot : components_)
-        if (slot == c) slot = nullptr;
-    toAwake_.erase(std::remove(toAwake_.begin(), toAwake_.end(), c), toAwake_.end());
+    if (c->slot < components_.size() && components_[c->slot] == c) {
+        components_[c->slot] = nullptr;
+        ++holes_;
+    }
+    if (!toAwake_.empty()) toAwake_.erase(std::remove(toAwake_.begin(), toAwake_.end(), c), toAwake_.end());
 }
 
 void Runtime::OnObjectDestroyed(GameObject* o) {
@@ -86,6 +91,7 @@ void Runtime::OnObjectDestroyed(GameObject* o) {
 }
 
 void Runtime::StartSequence(Component* owner, Sequence seq) {
+    ++owner->runningSequences;
     sequences_.push_back(std::make_unique<Running>(Running{owner, std::move(seq)}));
     Running* r = sequences_.back().get();
     r->running = true;
@@ -94,11 +100,21 @@ void Runtime::StartSequence(Component* owner, Sequence seq) {
 }
 
 void Runtime::StopSequences(Component* owner) {
+    if (owner->runningSequences == 0) return;
     for (auto& r : sequences_)
         if (r->owner == owner) {
             r->cancelled = true;
             r->owner = nullptr;
         }
+    owner->runningSequences = 0;
+}
+
+void Runtime::SweepSequences() {
+    std::erase_if(sequences_, [](const std::unique_ptr<Running>& r) {
+        if (r->running || !(r->cancelled || r->seq.Done())) return false;
+        if (r->owner) --r->owner->runningSequences;
+        return true;
+    });
 }
 
 void Runtime::RunSequences() {
@@ -116,7 +132,7 @@ void Runtime::RunSequences() {
         root->resume.resume();
         r->running = false;
     }
-    std::erase_if(sequences_, [](const std::unique_ptr<Running>& r) { return !r->running && (r->cancelled || r->seq.Done()); });
+    SweepSequences();
 }
 
 void Runtime::RequestLoad(int buildIndex, bool additive) {
@@ -139,7 +155,7 @@ void Runtime::BuildScene(int buildIndex, bool additive) {
         pressed_ = nullptr;
         active_ = nullptr;
         while (!loaded_.empty()) loaded_.pop_back();
-        std::erase_if(sequences_, [](const std::unique_ptr<Running>& r) { return !r->running && r->cancelled; });
+        SweepSequences();
     }
     auto scene = std::make_unique<Scene>(BuildList::NameOf(buildIndex), buildIndex);
     Scene* raw = scene.get();
@@ -179,7 +195,10 @@ void Runtime::CollectGarbage() {
     purge_.clear();
     for (auto id : ids)
         if (GameObject* o = FindObjectById(id)) o->PurgeDestroyed();
+    if (holes_ == 0) return;
     std::erase(components_, nullptr);
+    for (size_t i = 0; i < components_.size(); ++i) components_[i]->slot = i;
+    holes_ = 0;
 }
 
 std::vector<GameObject*> Runtime::DrawOrder() const {

@@ -84,6 +84,7 @@ private:
     void RunSequences();
     void ApplySceneChanges();
     void CollectGarbage();
+    void SweepSequences();
 
     struct Running {
         Component* owner;
@@ -100,6 +101,7 @@ private:
     Scene* active_ = nullptr;
     std::unique_ptr<Scene> kept_;
     std::vector<Component*> components_;     // creation order; null when gone
+    size_t holes_ = 0;
     std::vector<Component*> toAwake_;
     std::vector<std::unique_ptr<Running>> sequences_;
     std::deque<PointerEvent> pointerQueue_;
