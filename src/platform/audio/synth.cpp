@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <map>
 #include <numbers>
@@ -12,10 +13,12 @@ namespace {
 
 constexpr double kSr = kSampleRate;
 constexpr double kPi = std::numbers::pi;
+constexpr float kPiF = std::numbers::pi_v<float>;
 
 // ---- Oscillators -------------------------------------------------------------------
-// One period per table, band-limited by summing a few harmonics so bright waves do not
-// alias, read with a 32-bit fixed-point phase: no sin() and no wrap test per sample.
+// A 32-bit fixed-point phase wraps by itself. Sines and low triangles are computed from
+// it (the loops over them vectorize); the other waves read one period from a table,
+// band-limited by summing a few harmonics so bright notes do not alias.
 
 enum class Wave { Sine, Triangle, Square, Saw };
 
@@ -24,44 +27,66 @@ constexpr int kTableSize = 1 << kTableBits;
 constexpr double kPhasePerHz = 4294967296.0 / kSr;  // phase step of 1 Hz
 
 struct WaveTables {
-    std::array<std::array<float, kTableSize + 1>, 4> table{};
+    std::array<float, kTableSize + 1> triangle{}, square{}, saw{};
 
     WaveTables() {
-        for (int w = 0; w < 4; ++w) {
-            auto& t = table[size_t(w)];
-            for (int i = 0; i < kTableSize; ++i) {
-                double x = 2 * kPi * i / kTableSize, v = 0;
-                switch (Wave(w)) {
-                case Wave::Sine: v = std::sin(x); break;
-                case Wave::Triangle:
-                    for (int k = 1, sign = 1; k <= 15; k += 2, sign = -sign) v += sign * std::sin(k * x) / (k * k);
-                    break;
-                case Wave::Square:
-                    for (int k = 1; k <= 9; k += 2) v += std::sin(k * x) / k;
-                    break;
-                case Wave::Saw:
-                    for (int k = 1; k <= 12; ++k) v += std::sin(k * x) / k;
-                    break;
-                }
-                t[size_t(i)] = float(v);
-            }
-            float peak = 0;
-            for (int i = 0; i < kTableSize; ++i) peak = std::max(peak, std::abs(t[size_t(i)]));
-            for (int i = 0; i < kTableSize; ++i) t[size_t(i)] /= peak;
-            t[kTableSize] = t[0];
+        Fill(triangle, 2, 15, true);
+        Fill(square, 2, 9, false);
+        Fill(saw, 1, 12, false);
+    }
+    // Harmonics 1, 1 + every, ... up to last, at 1/k (1/k^2 with alternating signs for
+    // the triangle), scaled to a peak of 1.
+    static void Fill(std::array<float, kTableSize + 1>& t, int every, int last, bool triangle) {
+        float peak = 0;
+        for (int i = 0; i < kTableSize; ++i) {
+            double x = 2 * kPi * i / kTableSize, v = 0;
+            for (int k = 1, sign = 1; k <= last; k += every, sign = -sign)
+                v += triangle ? sign * std::sin(k * x) / (k * k) : std::sin(k * x) / k;
+            t[size_t(i)] = float(v);
+            peak = std::max(peak, std::abs(t[size_t(i)]));
         }
+        for (int i = 0; i < kTableSize; ++i) t[size_t(i)] /= peak;
+        t[kTableSize] = t[0];
     }
 };
 
 const float* Table(Wave wave) {
     static const WaveTables tables;
-    return tables.table[size_t(wave)].data();
+    switch (wave) {
+    case Wave::Sine: break;  // computed, never read
+    case Wave::Triangle: return tables.triangle.data();
+    case Wave::Square: return tables.square.data();
+    case Wave::Saw: return tables.saw.data();
+    }
+    return nullptr;
 }
 
 inline float Read(const float* t, uint32_t phase) {
     uint32_t i = phase >> (32 - kTableBits);
     float f = float(phase & ((1u << (32 - kTableBits)) - 1)) * (1.0f / float(1u << (32 - kTableBits)));
     return t[i] + (t[i + 1] - t[i]) * f;
+}
+
+// The phase as a signed fraction of half a period, in [-1, 1).
+inline float HalfTurns(uint32_t phase) { return float(int32_t(phase)) * (1.0f / 2147483648.0f); }
+
+inline float Sine(uint32_t phase) {
+    // sin(pi u) = sign(u) cos(pi (1/2 - |u|)); the even polynomial is good to about 1e-6.
+    const float u = HalfTurns(phase), x = kPiF * (0.5f - std::abs(u)), x2 = x * x;
+    const float c =
+        1 + x2 * (-1 / 2.f + x2 * (1 / 24.f + x2 * (-1 / 720.f + x2 * (1 / 40320.f + x2 * (-1 / 3628800.f)))));
+    return std::copysign(c, u);
+}
+
+// How a voice makes its wave: computed (sine; triangle, whose naive form only aliases
+// audibly on high notes) or read from a band-limited table.
+enum class Kernel { Sine, Triangle, Table };
+
+template <Kernel K>
+inline float Osc(uint32_t phase, const float* table) {
+    if constexpr (K == Kernel::Sine) return Sine(phase);
+    if constexpr (K == Kernel::Triangle) return 1 - 2 * std::abs(HalfTurns(phase + (1u << 30)));
+    return Read(table, phase);
 }
 
 inline uint32_t Step(double hz) { return uint32_t(int64_t(hz * kPhasePerHz)); }
@@ -150,7 +175,7 @@ public:
         decayed_ = decayed;
         v *= level_;
         if (n > length_ - release_) v *= std::max(0.0, double(length_ - n) / release_);
-        if (trem_ > 0) v *= 1 - trem_ * (1 + Read(Table(Wave::Sine), uint32_t(n) * tremStep_));
+        if (trem_ > 0) v *= 1 - trem_ * (1 + Sine(uint32_t(n) * tremStep_));
         return float(v) * amp_;
     }
 
@@ -204,6 +229,7 @@ struct Track {
         long start = std::lround(at * kSr);
         if (loop && size > 0) {
             start %= size;
+            if (start < 0) start += size;
             length = std::min(length, size);
         }
         if (start < 0 || start >= size || length <= 0) return;
@@ -225,9 +251,15 @@ struct Tone {
     double tremHz = 0, trem = 0; // tremolo rate and depth (0..1)
 };
 
-void Add(Track& out, double at, double seconds, const Tone& t) {
+// Adds k samples of kernel K from phase p on, the gain ramping from g by slope per sample.
+template <Kernel K>
+inline void Block(float* dst, int k, uint32_t p, uint32_t st, float g, float slope, const float* table) {
+    for (int j = 0; j < k; ++j, p += st) dst[j] += Osc<K>(p, table) * (g + slope * float(j));
+}
+
+template <Kernel K>
+void AddWave(Track& out, double at, double seconds, const Tone& t, const float* table) {
     const int n = int(seconds * kSr);
-    const float* table = Table(t.wave);
     Gain gain(t.shape, n, t.amp, t.tremHz, t.trem);
     Glide pitch(t.hz, t.toHz, t.thenHz, t.glide > 0 ? int(t.glide * kSr) : n, n, kControl);
     const bool moving = pitch.Moving() || t.vib > 0;
@@ -236,28 +268,30 @@ void Add(Track& out, double at, double seconds, const Tone& t) {
     float level = gain.At(0);
     int done = 0;
     out.Span(at, n, [&](float* dst, long count) {
-        // The per-sample loop touches locals only, so they stay in registers.
-        const float* const wave = table;
-        uint32_t p = phase, st = step;
-        float g = level;
         for (long i = 0; i < count;) {
             const int k = int(std::min<long>(kControl, count - i));
             if (moving) {
                 double hz = pitch.Next();
-                if (t.vib > 0) hz *= 1 + t.vib * Read(Table(Wave::Sine), uint32_t(done) * vibStep);
-                st = Step(hz);
+                if (t.vib > 0) hz *= 1 + t.vib * Sine(uint32_t(done) * vibStep);
+                step = Step(hz);
             }
             done += k;
-            const float next = gain.At(done), slope = (next - g) / k;
-            for (int j = 0; j < k; ++j, ++i) {
-                dst[i] += Read(wave, p) * g;
-                g += slope;
-                p += st;
-            }
-            g = next;
+            const float next = gain.At(done), slope = (next - level) / k;
+            // A full block has a fixed length, which lets the compiler vectorize it.
+            if (k == kControl) Block<K>(dst + i, kControl, phase, step, level, slope, table);
+            else Block<K>(dst + i, k, phase, step, level, slope, table);
+            phase += uint32_t(k) * step;
+            level = next;
+            i += k;
         }
-        phase = p, step = st, level = g;
     });
+}
+
+void Add(Track& out, double at, double seconds, const Tone& t) {
+    const double highest = std::max({t.hz, t.toHz, t.thenHz});
+    if (t.wave == Wave::Sine) AddWave<Kernel::Sine>(out, at, seconds, t, nullptr);
+    else if (t.wave == Wave::Triangle && highest < 500) AddWave<Kernel::Triangle>(out, at, seconds, t, nullptr);
+    else AddWave<Kernel::Table>(out, at, seconds, t, Table(t.wave));
 }
 
 struct Hiss {
@@ -327,7 +361,7 @@ void Bell(Track& t, double at, double hz, double amp, double ring = 0.4) {
         if (hz * ratio > 0.42 * kSr) continue;
         double decay = ring * life;
         Add(t, at, decay * 4, {.hz = hz * ratio, .amp = amp * level,
-                                                   .shape = {.attack = 0.001, .decay = decay, .release = 0.04}});
+                               .shape = {.attack = 0.001, .decay = decay, .release = 0.04}});
     }
 }
 
@@ -340,7 +374,8 @@ void Clink(Track& t, double at, double hz, double amp) {
 
 // A tiny filtered tick of noise.
 void Tick(Track& t, double at, double hz, double amp, double decay = 0.004, double q = 1.5) {
-    AddNoise(t, at, decay * 5, {.hz = hz, .q = q, .amp = amp, .shape = {.attack = 0.0003, .decay = decay, .release = 0.002}});
+    AddNoise(t, at, decay * 5, {.hz = hz, .q = q, .amp = amp,
+                                .shape = {.attack = 0.0003, .decay = decay, .release = 0.002}});
 }
 
 double Midi(int note) { return 440.0 * std::pow(2.0, (note - 69) / 12.0); }
@@ -352,12 +387,10 @@ Pcm Finish(Track& t, double peak) {
         const size_t fade = std::min<size_t>(t.s.size(), size_t(0.004 * kSr));
         for (size_t i = 0; i < fade; ++i) t.s[t.s.size() - 1 - i] *= float(i) / fade;
     }
-    float high = 0, low = 0;
-    for (float v : t.s) {
-        high = v > high ? v : high;
-        low = v < low ? v : low;
-    }
-    const float loudest = std::max(high, -low);
+    // The bits of |v| order like the values, and an integer maximum vectorizes.
+    uint32_t top = 0;
+    for (float v : t.s) top = std::max(top, std::bit_cast<uint32_t>(v) & 0x7fffffffu);
+    const float loudest = std::bit_cast<float>(top);
     const float gain = loudest > 0 ? float(peak * 32767 / loudest) : 0;
     Pcm pcm;
     pcm.samples.resize(t.s.size());
@@ -373,8 +406,10 @@ Pcm Finish(Track& t, double peak) {
 
 Pcm Pop() {
     Track t(0.2);
-    Add(t, 0, 0.2, {.hz = 420, .toHz = 880, .glide = 0.05, .amp = 0.8, .shape = {.attack = 0.002, .decay = 0.05, .release = 0.03}});
-    Add(t, 0, 0.08, {.wave = Wave::Triangle, .hz = 840, .toHz = 1300, .glide = 0.04, .amp = 0.2, .shape = {.attack = 0.001, .decay = 0.02}});
+    Add(t, 0, 0.2, {.hz = 420, .toHz = 880, .glide = 0.05, .amp = 0.8,
+                    .shape = {.attack = 0.002, .decay = 0.05, .release = 0.03}});
+    Add(t, 0, 0.08, {.wave = Wave::Triangle, .hz = 840, .toHz = 1300, .glide = 0.04, .amp = 0.2,
+                     .shape = {.attack = 0.001, .decay = 0.02}});
     Tick(t, 0, 3000, 0.5, 0.005);
     return Finish(t, 0.7);
 }
@@ -392,8 +427,10 @@ Pcm Failure() {
     const double notes[] = {392.0, 370.0, 349.2};
     for (int i = 0; i < 3; ++i) {
         double at = i * 0.32;
-        Add(t, at, 0.34, {.wave = Wave::Triangle, .hz = notes[i], .amp = 0.4, .shape = {.attack = 0.02, .decay = 0.35, .release = 0.06}});
-        Add(t, at, 0.34, {.wave = Wave::Saw, .hz = notes[i], .amp = 0.1, .shape = {.attack = 0.03, .decay = 0.25, .release = 0.06}});
+        Add(t, at, 0.34, {.wave = Wave::Triangle, .hz = notes[i], .amp = 0.4,
+                          .shape = {.attack = 0.02, .decay = 0.35, .release = 0.06}});
+        Add(t, at, 0.34, {.wave = Wave::Saw, .hz = notes[i], .amp = 0.1,
+                          .shape = {.attack = 0.03, .decay = 0.25, .release = 0.06}});
     }
     Add(t, 0.96, 0.49, {.wave = Wave::Triangle, .hz = 329.6, .toHz = 311.1, .amp = 0.45,
                         .shape = {.attack = 0.02, .release = 0.22}, .vibHz = 5.5, .vib = 0.012});
@@ -406,8 +443,10 @@ Pcm Fanfare() {
     Track t(1.4);
     const double rise[] = {523.3, 659.3, 784.0};
     for (int i = 0; i < 3; ++i) {
-        Add(t, i * 0.11, 0.14, {.wave = Wave::Square, .hz = rise[i], .amp = 0.25, .shape = {.attack = 0.005, .decay = 0.15, .release = 0.03}});
-        Add(t, i * 0.11, 0.14, {.wave = Wave::Triangle, .hz = rise[i], .amp = 0.3, .shape = {.attack = 0.005, .decay = 0.15, .release = 0.03}});
+        Add(t, i * 0.11, 0.14, {.wave = Wave::Square, .hz = rise[i], .amp = 0.25,
+                                .shape = {.attack = 0.005, .decay = 0.15, .release = 0.03}});
+        Add(t, i * 0.11, 0.14, {.wave = Wave::Triangle, .hz = rise[i], .amp = 0.3,
+                                .shape = {.attack = 0.005, .decay = 0.15, .release = 0.03}});
     }
     const double chord[] = {1046.5, 784.0, 659.3};
     for (int i = 0; i < 3; ++i) {
@@ -456,16 +495,19 @@ Pcm StartBell() {
     Track t(1.0);
     for (double at : {0.0, 0.22}) {
         Add(t, at, 0.16, {.hz = 880, .amp = 0.5, .shape = {.attack = 0.003, .decay = 0.07, .release = 0.03}});
-        Add(t, at, 0.16, {.wave = Wave::Triangle, .hz = 880, .amp = 0.15, .shape = {.attack = 0.003, .decay = 0.07, .release = 0.03}});
+        Add(t, at, 0.16, {.wave = Wave::Triangle, .hz = 880, .amp = 0.15,
+                          .shape = {.attack = 0.003, .decay = 0.07, .release = 0.03}});
     }
     Add(t, 0.44, 0.55, {.hz = 1318.5, .amp = 0.55, .shape = {.attack = 0.003, .decay = 0.25, .release = 0.1}});
-    Add(t, 0.44, 0.55, {.wave = Wave::Triangle, .hz = 659.3, .amp = 0.2, .shape = {.attack = 0.003, .decay = 0.25, .release = 0.1}});
+    Add(t, 0.44, 0.55, {.wave = Wave::Triangle, .hz = 659.3, .amp = 0.2,
+                        .shape = {.attack = 0.003, .decay = 0.25, .release = 0.1}});
     return Finish(t, 0.65);
 }
 
 Pcm Mole() {
     Track t(0.75);
-    AddNoise(t, 0, 0.15, {.pass = Pass::Low, .hz = 900, .toHz = 300, .q = 0.8, .amp = 0.7, .shape = {.attack = 0.002, .decay = 0.06, .release = 0.04}});
+    AddNoise(t, 0, 0.15, {.pass = Pass::Low, .hz = 900, .toHz = 300, .q = 0.8, .amp = 0.7,
+                          .shape = {.attack = 0.002, .decay = 0.06, .release = 0.04}});
     Tone boing{.wave = Wave::Triangle, .hz = 180, .toHz = 420, .glide = 0.06, .amp = 0.6,
                .shape = {.attack = 0.004, .decay = 0.3, .release = 0.1}, .vibHz = 11, .vib = 0.08};
     Add(t, 0.03, 0.65, boing);
@@ -496,7 +538,8 @@ Pcm Bark() {
         Shape s{.attack = 0.006, .decay = 0.07, .release = 0.03};
         Add(t, at, 0.16, {.wave = Wave::Saw, .hz = 420 * k, .toHz = 260 * k, .glide = 0.1, .amp = 0.5, .shape = s});
         Add(t, at, 0.16, {.wave = Wave::Square, .hz = 210 * k, .toHz = 150 * k, .glide = 0.1, .amp = 0.25, .shape = s});
-        AddNoise(t, at, 0.12, {.hz = 900, .q = 0.9, .amp = 0.35, .shape = {.attack = 0.003, .decay = 0.05, .release = 0.03}});
+        AddNoise(t, at, 0.12, {.hz = 900, .q = 0.9, .amp = 0.35,
+                               .shape = {.attack = 0.003, .decay = 0.05, .release = 0.03}});
     }
     return Finish(t, 0.7);
 }
@@ -510,21 +553,25 @@ Pcm Sparkle() {
 
 Pcm Splash() {
     Track t(1.0);
-    AddNoise(t, 0, 0.8, {.pass = Pass::Low, .hz = 4000, .toHz = 500, .q = 0.8, .amp = 0.9, .shape = {.attack = 0.005, .decay = 0.2, .release = 0.2}});
+    AddNoise(t, 0, 0.8, {.pass = Pass::Low, .hz = 4000, .toHz = 500, .q = 0.8, .amp = 0.9,
+                         .shape = {.attack = 0.005, .decay = 0.2, .release = 0.2}});
     const double drops[][2] = {{0.3, 600}, {0.5, 800}, {0.65, 650}};
     for (const auto& [at, hz] : drops)
-        Add(t, at, 0.07, {.hz = hz, .toHz = hz * 2.4, .glide = 0.04, .amp = 0.35, .shape = {.attack = 0.002, .decay = 0.03, .release = 0.02}});
-    return Finish(t, 0.7);
+        Add(t, at, 0.07, {.hz = hz, .toHz = hz * 2.4, .glide = 0.04, .amp = 0.35,
+                          .shape = {.attack = 0.002, .decay = 0.03, .release = 0.02}});
+    return Finish(t, 0.75);
 }
 
 Pcm Leap() {
     Track t(0.5);
-    Tone spring{.wave = Wave::Square, .hz = 260, .toHz = 1400, .glide = 0.22, .amp = 0.3, .shape = {.attack = 0.004, .decay = 0.2, .release = 0.1}};
+    Tone spring{.wave = Wave::Square, .hz = 260, .toHz = 1400, .glide = 0.22, .amp = 0.3,
+                .shape = {.attack = 0.004, .decay = 0.2, .release = 0.1}};
     Add(t, 0, 0.4, spring);
     spring.wave = Wave::Sine;
     spring.amp = 0.4;
     Add(t, 0, 0.4, spring);
-    AddNoise(t, 0, 0.15, {.pass = Pass::High, .hz = 4000, .amp = 0.15, .shape = {.attack = 0.02, .decay = 0.05, .release = 0.05}});
+    AddNoise(t, 0, 0.15, {.pass = Pass::High, .hz = 4000, .amp = 0.15,
+                          .shape = {.attack = 0.02, .decay = 0.05, .release = 0.05}});
     return Finish(t, 0.65);
 }
 
@@ -558,18 +605,21 @@ Pcm Correct() {
 Pcm SlideWhistle() {
     Track t(1.0);
     Shape s{.attack = 0.03, .release = 0.12};
-    Add(t, 0, 0.95, {.hz = 700, .toHz = 1800, .glide = 0.45, .thenHz = 900, .amp = 0.5, .shape = s, .vibHz = 6, .vib = 0.01});
+    Add(t, 0, 0.95, {.hz = 700, .toHz = 1800, .glide = 0.45, .thenHz = 900, .amp = 0.5,
+                     .shape = s, .vibHz = 6, .vib = 0.01});
     AddNoise(t, 0, 0.95, {.hz = 1500, .amp = 0.05, .shape = s});
-    return Finish(t, 0.55);
+    return Finish(t, 0.45);
 }
 
 Pcm Match() {
     Track t(1.2);
-    AddNoise(t, 0, 0.12, {.hz = 2500, .toHz = 4500, .q = 1.2, .amp = 0.8, .shape = {.attack = 0.002, .decay = 0.04, .release = 0.03}});
-    AddNoise(t, 0.08, 1.1, {.pass = Pass::Low, .hz = 500, .toHz = 900, .amp = 0.8, .shape = {.attack = 0.12, .decay = 0.6, .release = 0.3}});
+    AddNoise(t, 0, 0.12, {.hz = 2500, .toHz = 4500, .q = 1.2, .amp = 0.8,
+                          .shape = {.attack = 0.002, .decay = 0.04, .release = 0.03}});
+    AddNoise(t, 0.08, 1.1, {.pass = Pass::Low, .hz = 500, .toHz = 900, .amp = 0.8,
+                            .shape = {.attack = 0.12, .decay = 0.6, .release = 0.3}});
     Noise crackle(17);
     for (int i = 0; i < 10; ++i) Tick(t, 0.15 + 0.85 * crackle.Unit(), 3000, 0.5 * crackle.Unit(), 0.003);
-    return Finish(t, 0.65);
+    return Finish(t, 0.8);
 }
 
 Pcm Buzzer() {
@@ -585,7 +635,8 @@ Pcm Buzzer() {
 Pcm BikeBell() {
     Track t(0.9);
     for (double at : {0.0, 0.18}) {
-        Add(t, at, 0.7, {.hz = 3100, .amp = 0.3, .shape = {.attack = 0.001, .decay = 0.25, .release = 0.1}, .tremHz = 18, .trem = 0.5});
+        Add(t, at, 0.7, {.hz = 3100, .amp = 0.3,
+                         .shape = {.attack = 0.001, .decay = 0.25, .release = 0.1}, .tremHz = 18, .trem = 0.5});
         Add(t, at, 0.5, {.hz = 4470, .amp = 0.18, .shape = {.attack = 0.001, .decay = 0.15, .release = 0.1}});
     }
     return Finish(t, 0.55);
@@ -593,22 +644,29 @@ Pcm BikeBell() {
 
 Pcm Bonk() {
     Track t(0.6);
-    Add(t, 0, 0.4, {.hz = 300, .toHz = 150, .glide = 0.08, .amp = 0.7, .shape = {.attack = 0.001, .decay = 0.12, .release = 0.05}});
+    Add(t, 0, 0.4, {.hz = 300, .toHz = 150, .glide = 0.08, .amp = 0.7,
+                    .shape = {.attack = 0.001, .decay = 0.12, .release = 0.05}});
     Add(t, 0, 0.15, {.hz = 810, .toHz = 500, .amp = 0.25, .shape = {.attack = 0.001, .decay = 0.05, .release = 0.03}});
     AddNoise(t, 0, 0.05, {.pass = Pass::Low, .hz = 2000, .amp = 0.4, .shape = {.attack = 0.0005, .decay = 0.015}});
-    Add(t, 0.05, 0.5, {.wave = Wave::Triangle, .hz = 220, .amp = 0.15, .shape = {.attack = 0.01, .decay = 0.2, .release = 0.1}, .vibHz = 9, .vib = 0.03});
+    Add(t, 0.05, 0.5, {.wave = Wave::Triangle, .hz = 220, .amp = 0.15,
+                       .shape = {.attack = 0.01, .decay = 0.2, .release = 0.1}, .vibHz = 9, .vib = 0.03});
     return Finish(t, 0.7);
 }
 
-Pcm Harp() {
-    Track t(1.4);
-    const int notes[] = {72, 74, 76, 79, 81, 84, 86, 88};
-    for (int i = 0; i < 8; ++i) {
-        double at = i * 0.07, hz = Midi(notes[i]);
-        Add(t, at, 0.7, {.wave = Wave::Triangle, .hz = hz, .amp = 0.3, .shape = {.attack = 0.002, .decay = 0.35, .release = 0.1}});
-        Add(t, at, 0.4, {.hz = hz * 2, .amp = 0.08, .shape = {.attack = 0.002, .decay = 0.15}});
+// Morning: a soft harp run, then birds.
+Pcm NextDay() {
+    Track t(1.3);
+    const int notes[] = {72, 76, 79, 84, 88};
+    for (int i = 0; i < 5; ++i) {
+        double at = i * 0.06, hz = Midi(notes[i]);
+        Add(t, at, 0.6, {.wave = Wave::Triangle, .hz = hz, .amp = 0.25,
+                         .shape = {.attack = 0.002, .decay = 0.25, .release = 0.1}});
+        Add(t, at, 0.3, {.hz = hz * 2, .amp = 0.06, .shape = {.attack = 0.002, .decay = 0.1}});
     }
-    Bell(t, 0.62, Midi(91), 0.2, 0.5);
+    const double chirps[][2] = {{0.5, 2600}, {0.58, 2900}, {0.9, 2500}, {0.97, 2800}, {1.04, 3100}};
+    for (const auto& [at, hz] : chirps)
+        Add(t, at, 0.06, {.hz = hz, .toHz = hz * 1.5, .amp = 0.3,
+                          .shape = {.attack = 0.004, .release = 0.025}, .vibHz = 40, .vib = 0.03});
     return Finish(t, 0.6);
 }
 
@@ -616,7 +674,8 @@ Pcm PartyPopper() {
     Track t(1.3);
     AddNoise(t, 0, 0.08, {.hz = 1200, .q = 0.6, .amp = 1, .shape = {.attack = 0.001, .decay = 0.03, .release = 0.02}});
     Add(t, 0, 0.1, {.hz = 200, .toHz = 80, .amp = 0.6, .shape = {.attack = 0.001, .decay = 0.04}});
-    Add(t, 0.06, 0.4, {.hz = 1200, .toHz = 2400, .glide = 0.3, .amp = 0.2, .shape = {.attack = 0.02, .release = 0.1}, .vibHz = 12, .vib = 0.02});
+    Add(t, 0.06, 0.4, {.hz = 1200, .toHz = 2400, .glide = 0.3, .amp = 0.2,
+                       .shape = {.attack = 0.02, .release = 0.1}, .vibHz = 12, .vib = 0.02});
     Noise confetti(22);
     for (int i = 0; i < 14; ++i) Bell(t, 0.08 + 0.72 * confetti.Unit(), 2000 + 3000 * confetti.Unit(), 0.15, 0.12);
     return Finish(t, 0.75);
@@ -625,7 +684,7 @@ Pcm PartyPopper() {
 Pcm Meow() {
     Track t(0.8);
     Mew(t, 0, 0.7, 480, 820, 520, 0.5);
-    return Finish(t, 0.65);
+    return Finish(t, 0.55);
 }
 
 Pcm Purr() {
@@ -643,7 +702,8 @@ Pcm Car() {
     Add(t, 0, 0.28, {.wave = Wave::Square, .hz = 466, .amp = 0.25, .shape = horn});
     Shape pass{.attack = 0.4, .release = 0.6};
     // Doppler: the engine rises as it nears and drops once it has gone by.
-    Add(t, 0.2, 1.2, {.wave = Wave::Saw, .hz = 85, .toHz = 110, .glide = 0.55, .thenHz = 70, .amp = 0.45, .shape = pass, .tremHz = 30, .trem = 0.3});
+    Add(t, 0.2, 1.2, {.wave = Wave::Saw, .hz = 85, .toHz = 110, .glide = 0.55, .thenHz = 70, .amp = 0.45,
+                      .shape = pass, .tremHz = 30, .trem = 0.3});
     AddNoise(t, 0.2, 1.2, {.pass = Pass::Low, .hz = 400, .toHz = 1400, .amp = 0.5, .shape = pass});
     return Finish(t, 0.7);
 }
@@ -653,13 +713,14 @@ Pcm Shutter() {
     for (int k = 0; k < 25; ++k) Tick(t, k * 0.03, 1800, 0.5 * std::sin(kPi * (k + 0.5) / 25), 0.006, 4);
     AddNoise(t, 0, 0.8, {.pass = Pass::Low, .hz = 200, .amp = 0.3, .shape = {.attack = 0.1, .release = 0.3}});
     Add(t, 0.78, 0.1, {.hz = 140, .toHz = 90, .amp = 0.4, .shape = {.attack = 0.001, .decay = 0.04}});
-    return Finish(t, 0.65);
+    return Finish(t, 0.8);
 }
 
 Pcm Brakes() {
     Track t(1.0);
     Shape s{.attack = 0.03, .release = 0.25};
-    Add(t, 0, 0.95, {.wave = Wave::Square, .hz = 1900, .toHz = 1500, .amp = 0.25, .shape = s, .vibHz = 23, .vib = 0.02});
+    Add(t, 0, 0.95, {.wave = Wave::Square, .hz = 1900, .toHz = 1500, .amp = 0.25,
+                     .shape = s, .vibHz = 23, .vib = 0.02});
     Add(t, 0, 0.95, {.hz = 2850, .toHz = 2250, .amp = 0.2, .shape = s, .vibHz = 17, .vib = 0.015});
     AddNoise(t, 0, 0.95, {.hz = 2200, .q = 2, .amp = 0.35, .shape = s});
     return Finish(t, 0.55);
@@ -680,12 +741,15 @@ Pcm Jackpot() {
 
 Pcm PowerOn() {
     Track t(0.75);
-    Add(t, 0, 0.7, {.wave = Wave::Saw, .hz = 60, .toHz = 120, .glide = 0.35, .amp = 0.15, .shape = {.attack = 0.05, .release = 0.2}});
+    Add(t, 0, 0.7, {.wave = Wave::Saw, .hz = 60, .toHz = 120, .glide = 0.35, .amp = 0.15,
+                    .shape = {.attack = 0.05, .release = 0.2}});
     const int scale[] = {72, 74, 76, 77, 79, 81, 83, 84};
     for (int i = 0; i < 8; ++i)
-        Add(t, i * 0.05, 0.05, {.wave = Wave::Square, .hz = Midi(scale[i]), .amp = 0.2, .shape = {.attack = 0.002, .decay = 0.03, .release = 0.01}});
+        Add(t, i * 0.05, 0.05, {.wave = Wave::Square, .hz = Midi(scale[i]), .amp = 0.2,
+                                .shape = {.attack = 0.002, .decay = 0.03, .release = 0.01}});
     for (int note : {84, 91})
-        Add(t, 0.42, 0.3, {.wave = Wave::Square, .hz = Midi(note), .amp = 0.15, .shape = {.attack = 0.002, .decay = 0.1, .release = 0.05}});
+        Add(t, 0.42, 0.3, {.wave = Wave::Square, .hz = Midi(note), .amp = 0.15,
+                           .shape = {.attack = 0.002, .decay = 0.1, .release = 0.05}});
     return Finish(t, 0.65);
 }
 
@@ -737,7 +801,7 @@ constexpr std::array<Recipe, kEffectCount> kEffects = {{
     {"buzzer: a wrong choice", Buzzer},
     {"bicycle bell (spare)", BikeBell},
     {"bonk: the tub lands", Bonk},
-    {"harp: the next day", Harp},
+    {"harp and birds: the next day", NextDay},
     {"party popper: a celebration", PartyPopper},
     {"meow (spare)", Meow},
     {"purr (spare)", Purr},
@@ -796,40 +860,44 @@ constexpr Note kMelody[] = {
 constexpr int kBassLine[][3] = {{0, 3, 0}, {3, 1, 0}, {4, 2, 7}, {6, 2, 12}};
 constexpr int kArpeggio[] = {0, 1, 2, 1, 0, 1, 2, 1};
 
-// The tune's instruments; each renders one sound from (a, b), see Stamp below.
+// The tune's parts, each one sound of (a, b); Stamps below keeps and reuses them.
 Track Melody(int midi, int eighths) {
     const double hz = Midi(midi), seconds = eighths * kEighth + 0.25;
     Track t(seconds);
-    Add(t, 0, seconds, {.hz = hz, .amp = 0.3, .shape = {.attack = 0.01, .decay = 0.45, .release = 0.08}, .vibHz = 5, .vib = 0.003});
-    Add(t, 0, 0.3, {.wave = Wave::Triangle, .hz = hz * 2, .amp = 0.04, .shape = {.attack = 0.003, .decay = 0.12, .release = 0.03}});
+    Add(t, 0, seconds, {.hz = hz, .amp = 0.3,
+                        .shape = {.attack = 0.01, .decay = 0.45, .release = 0.08}, .vibHz = 5, .vib = 0.003});
+    Add(t, 0, 0.3, {.wave = Wave::Triangle, .hz = hz * 2, .amp = 0.04,
+                    .shape = {.attack = 0.003, .decay = 0.12, .release = 0.03}});
     return t;
 }
 
 Track Bass(int midi, int eighths) {
     const double hz = Midi(midi), seconds = eighths * kEighth + 0.05;
     Track t(seconds);
-    Shape s{.attack = 0.005, .decay = 0.35, .release = 0.06};
-    Add(t, 0, seconds, {.wave = Wave::Triangle, .hz = hz, .amp = 0.22, .shape = s});
-    Add(t, 0, seconds, {.hz = hz, .amp = 0.16, .shape = s});
+    Add(t, 0, seconds, {.wave = Wave::Triangle, .hz = hz, .amp = 0.36,
+                        .shape = {.attack = 0.005, .decay = 0.35, .release = 0.06}});
     return t;
 }
 
 Track Arpeggio(int midi, int) {
     Track t(0.35);
-    Add(t, 0, 0.35, {.wave = Wave::Triangle, .hz = Midi(midi), .amp = 0.05, .shape = {.attack = 0.002, .decay = 0.12, .release = 0.04}});
+    Add(t, 0, 0.35, {.wave = Wave::Triangle, .hz = Midi(midi), .amp = 0.05,
+                     .shape = {.attack = 0.002, .decay = 0.12, .release = 0.04}});
     return t;
 }
 
-Track Pad(int midi, int) {
+Track Pad(int chord, int) {
     const double seconds = kBar + 0.6;  // rings on under the next chord's attack
     Track t(seconds);
-    Add(t, 0, seconds, {.hz = Midi(midi), .amp = 0.06, .shape = {.attack = 0.35, .release = 0.6}});
+    for (int midi : kChords[size_t(chord)].tones)
+        Add(t, 0, seconds, {.hz = Midi(midi), .amp = 0.06, .shape = {.attack = 0.35, .release = 0.6}});
     return t;
 }
 
 Track Kick(int, int) {
     Track t(0.25);
-    Add(t, 0, 0.25, {.hz = 130, .toHz = 48, .glide = 0.09, .amp = 0.3, .shape = {.attack = 0.002, .decay = 0.09, .release = 0.04}});
+    Add(t, 0, 0.25, {.hz = 130, .toHz = 48, .glide = 0.09, .amp = 0.3,
+                     .shape = {.attack = 0.002, .decay = 0.09, .release = 0.04}});
     return t;
 }
 
@@ -841,24 +909,40 @@ Track Shaker(int, int) {
 
 Track Brush(int, int) {
     Track t(0.18);
-    AddNoise(t, 0, 0.18, {.hz = 2800, .q = 0.6, .amp = 0.1, .shape = {.attack = 0.003, .decay = 0.06, .release = 0.04}});
+    AddNoise(t, 0, 0.18, {.hz = 2800, .q = 0.6, .amp = 0.1,
+                          .shape = {.attack = 0.003, .decay = 0.06, .release = 0.04}});
     return t;
 }
 
+enum class Part { Melody, Bass, Arpeggio, Pad, Kick, Shaker, Brush };
+
+Track Make(Part part, int a, int b) {
+    switch (part) {
+    case Part::Melody: return Melody(a, b);
+    case Part::Bass: return Bass(a, b);
+    case Part::Arpeggio: return Arpeggio(a, b);
+    case Part::Pad: return Pad(a, b);
+    case Part::Kick: return Kick(a, b);
+    case Part::Shaker: return Shaker(a, b);
+    case Part::Brush: return Brush(a, b);
+    }
+    return Track(0);
+}
+
+// Mixes parts into a track, rendering each distinct (part, a, b) once.
 class Stamps {
 public:
-    using Make = Track (*)(int, int);
     explicit Stamps(Track& out) : out_(out) {}
-    void Put(double at, Make make, int a = 0, int b = 0) {
-        auto key = std::tuple{make, a, b};
+    void Put(double at, Part part, int a = 0, int b = 0) {
+        const auto key = std::tuple{part, a, b};
         auto it = made_.find(key);
-        if (it == made_.end()) it = made_.emplace(key, make(a, b)).first;
+        if (it == made_.end()) it = made_.emplace(key, Make(part, a, b)).first;
         Mix(out_, at, it->second);
     }
 
 private:
     Track& out_;
-    std::map<std::tuple<Make, int, int>, Track> made_;
+    std::map<std::tuple<Part, int, int>, Track> made_;
 };
 
 }  // namespace
@@ -893,21 +977,23 @@ Pcm Tune() {
     Stamps stamps(tune);
     for (int bar = 0; bar < kBars; ++bar) {
         const double start = bar * kBar;
-        const Chord& chord = kChords[size_t(kProgression[size_t(bar)])];
+        const ChordName name = kProgression[size_t(bar)];
+        const Chord& chord = kChords[size_t(name)];
         const bool second = bar >= kBars / 2;
-        for (int note : chord.tones) stamps.Put(start, Pad, note);
-        for (const auto& [slot, length, interval] : kBassLine) stamps.Put(start + slot * kEighth, Bass, chord.root + interval, length);
+        stamps.Put(start, Part::Pad, name);
+        for (const auto& [slot, length, interval] : kBassLine)
+            stamps.Put(start + slot * kEighth, Part::Bass, chord.root + interval, length);
         for (int beat = 0; beat < 4; ++beat) {
             const double at = start + beat * kBeat;
-            if (beat % 2 == 0) stamps.Put(at, Kick);
-            if (beat % 2 == 1 && second) stamps.Put(at, Brush);
-            stamps.Put(at + kEighth, Shaker);
+            if (beat % 2 == 0) stamps.Put(at, Part::Kick);
+            if (beat % 2 == 1 && second) stamps.Put(at, Part::Brush);
+            stamps.Put(at + kEighth, Part::Shaker);
         }
         if (second)
             for (int slot = 0; slot < 8; ++slot)
-                stamps.Put(start + slot * kEighth, Arpeggio, chord.tones[size_t(kArpeggio[slot])] + 12);
+                stamps.Put(start + slot * kEighth, Part::Arpeggio, chord.tones[size_t(kArpeggio[slot])] + 12);
     }
-    for (const Note& n : kMelody) stamps.Put(n.bar * kBar + n.slot * kEighth, Melody, n.midi, n.length);
+    for (const Note& n : kMelody) stamps.Put(n.bar * kBar + n.slot * kEighth, Part::Melody, n.midi, n.length);
     return Finish(tune, 0.5);
 }
 
