@@ -39,22 +39,38 @@ void FinishManagr::Awake() {
 }
 
 void FinishManagr::ClearGame() { StartSequence(Clear()); }
-void FinishManagr::failedGame1() { StartSequence(Failed(1)); }
-void FinishManagr::failedGame2() { StartSequence(Failed(2)); }
-void FinishManagr::failedGame3() { StartSequence(Failed(3)); }
-void FinishManagr::failedGame4() { StartSequence(Failed(4)); }
-void FinishManagr::failedGame5() { StartSequence(Failed(5)); }
-void FinishManagr::failedGame6() { StartSequence(Failed(6)); }
-void FinishManagr::failedGame7() { StartSequence(Failed(7)); }
-void FinishManagr::failedGame8() { StartSequence(Failed(8)); }
-void FinishManagr::failedGame9() { StartSequence(Failed(9)); }
-void FinishManagr::failedGame10() { StartSequence(Failed(10)); }
-void FinishManagr::failedGame11() { StartSequence(Failed(11)); }
-void FinishManagr::failedGame12() { StartSequence(Failed(12)); }
-void FinishManagr::failedGame13() { StartSequence(Failed(13)); }
-void FinishManagr::failedGame14() { StartSequence(Failed(14)); }
-void FinishManagr::failedGame15() { StartSequence(Failed(15)); }
+void FinishManagr::failedGame1() { StartSequence(Failed1()); }
+void FinishManagr::failedGame2() { StartSequence(Failed2()); }
+void FinishManagr::failedGame3() { StartSequence(Failed3()); }
+void FinishManagr::failedGame4() { StartSequence(Failed4()); }
+void FinishManagr::failedGame5() { StartSequence(Failed5()); }
+void FinishManagr::failedGame6() { StartSequence(Failed6()); }
+void FinishManagr::failedGame7() { StartSequence(Failed7()); }
+void FinishManagr::failedGame8() { StartSequence(Failed8()); }
+void FinishManagr::failedGame9() { StartSequence(Failed9()); }
+void FinishManagr::failedGame10() { StartSequence(Failed10()); }
+void FinishManagr::failedGame11() { StartSequence(Failed11()); }
+void FinishManagr::failedGame12() { StartSequence(Failed12()); }
+void FinishManagr::failedGame13() { StartSequence(Failed13()); }
+void FinishManagr::failedGame14() { StartSequence(Failed14()); }
+void FinishManagr::failedGame15() { StartSequence(Failed15()); }
 void FinishManagr::AllClearGame() { StartSequence(AllClear()); }
+
+Sequence FinishManagr::Failed1() { return Failed(1); }
+Sequence FinishManagr::Failed2() { return Failed(2); }
+Sequence FinishManagr::Failed3() { return Failed(3); }
+Sequence FinishManagr::Failed4() { return Failed(4); }
+Sequence FinishManagr::Failed5() { return Failed(5); }
+Sequence FinishManagr::Failed6() { return Failed(6); }
+Sequence FinishManagr::Failed7() { return Failed(7); }
+Sequence FinishManagr::Failed8() { return Failed(8); }
+Sequence FinishManagr::Failed9() { return Failed(9); }
+Sequence FinishManagr::Failed10() { return Failed(10); }
+Sequence FinishManagr::Failed11() { return Failed(11); }
+Sequence FinishManagr::Failed12() { return Failed(12); }
+Sequence FinishManagr::Failed13() { return Failed(13); }
+Sequence FinishManagr::Failed14() { return Failed(14); }
+Sequence FinishManagr::Failed15() { return Failed(15); }
 
 Sequence FinishManagr::Clear() {
     gameClear = true;

@@ -36,7 +36,23 @@ public:
 
 private:
     Sequence Clear();
-    Sequence Failed(int kind);
+    Sequence Failed1();
+    Sequence Failed2();
+    Sequence Failed3();
+    Sequence Failed4();
+    Sequence Failed5();
+    Sequence Failed6();
+    Sequence Failed7();
+    Sequence Failed8();
+    Sequence Failed9();
+    Sequence Failed10();
+    Sequence Failed11();
+    Sequence Failed12();
+    Sequence Failed13();
+    Sequence Failed14();
+    Sequence Failed15();
     Sequence AllClear();
+    // The steps every failure kind shares.
+    Sequence Failed(int kind);
     int tegamiCount = 0;
 };

@@ -4,7 +4,7 @@
 
 #include "platform/object.h"
 
-// Sends one event (the key from the settings goes with the call, never into a log).
+// Sends one event. The key went to the service with Connect; it never goes into a log.
 void SendEvent(const std::string& name);
 // "JP_" + name in Japanese, "EN_" + name otherwise.
 void SendLangEvent(const std::string& name);

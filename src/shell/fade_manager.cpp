@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/app_state.h"
+#include "platform/log.h"
 #include "platform/runtime.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
@@ -41,7 +42,14 @@ void FadeManager::Build() {
 }
 
 void FadeManager::FadeOut(int n) {
-    if (!fadeCanvas) Build();
+    if (!fadeCanvas) {
+        if (!SceneManager::GetActiveScene()) {
+            Log::Error("a fade needs a loaded scene; loading scene " + std::to_string(n) + " directly");
+            SceneManager::LoadScene(n);
+            return;
+        }
+        Build();
+    }
     nextScene = n;
     fadeImage->color = Color::White(0);
     fadeCanvas->enabled = true;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/app_state.h"
+#include "platform/log.h"
 #include "platform/trace.h"
 
 SoundController* SoundController::instance = nullptr;
@@ -33,7 +34,9 @@ SoundController::~SoundController() {
 
 void SoundController::PlaySE(int no) {
     Trace::Emit("sfx", std::to_string(no));
-    PlaySE(no >= 0 && no < static_cast<int>(audioClip.size()) ? audioClip[no] : nullptr);
+    bool known = no >= 0 && no < static_cast<int>(audioClip.size()) && audioClip[no];
+    if (!known) Log::Warning("no sound effect " + std::to_string(no));
+    PlaySE(known ? audioClip[no] : nullptr);
 }
 
 void SoundController::PlaySE(AudioClip* se) {
@@ -83,7 +86,9 @@ void SoundController::OnMusic() {
 }
 
 namespace {
+// 0 is silence (minus infinity); a negative or NaN volume from a control is treated alike.
 float Decibels(float value) {
+    if (!(value > 0)) return -96.0f;
     float db = 20.0f * std::log10(value);
     return std::isinf(db) ? -96.0f : db;
 }

@@ -1,0 +1,60 @@
+#include "app/shots.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+#include "app/boot.h"
+#include "platform/paths.h"
+#include "platform/render.h"
+#include "platform/runtime.h"
+#include "platform/scene.h"
+#include "platform/trace.h"
+#include "scenes/registry.h"
+
+namespace fs = std::filesystem;
+
+int RunShots(const std::string& dir) {
+    std::error_code ec;
+    fs::create_directories(dir, ec);
+    if (ec || !fs::is_directory(dir)) {
+        std::fprintf(stderr, "mewdrift: cannot make the folder %s\n", dir.c_str());
+        return 1;
+    }
+    // Every scene starts from a fresh app and an empty store that is thrown away after.
+    std::string tmpl = (fs::temp_directory_path(ec) / "mewdrift-shots-XXXXXX").string();
+    if (!::mkdtemp(tmpl.data())) {
+        std::fprintf(stderr, "mewdrift: cannot make a temporary save folder\n");
+        return 1;
+    }
+    Trace::SetSink(nullptr);  // the trace is for scripts; this command prints the files
+    BuildList::Clear();
+    RegisterGameScenes();
+    std::vector<int> indices = BuildList::Indices();
+    int failed = 0;
+    for (int index : indices) {
+        fs::path save = fs::path(tmpl) / std::to_string(index);
+        fs::create_directories(save, ec);
+        Paths::SetDataDir(save.string());
+        Game::Boot();
+        Runtime::Get().LoadNow(index);
+        for (int i = 0; i < 60; ++i) Runtime::Get().Frame(1.0 / 60);
+        char name[16];
+        std::snprintf(name, sizeof name, "%02d-", index);
+        std::string file = (fs::path(dir) / (name + BuildList::NameOf(index) + ".png")).string();
+        if (Render::SaveShot(file)) {
+            std::printf("%s\n", file.c_str());
+        } else {
+            std::fprintf(stderr, "mewdrift: could not render %s\n", file.c_str());
+            ++failed;
+        }
+        Game::Kill();
+        Trace::Clear();
+    }
+    fs::remove_all(tmpl, ec);
+    if (indices.empty()) {
+        std::fprintf(stderr, "mewdrift: the build list has no scenes\n");
+        return 1;
+    }
+    return failed ? 1 : 0;
+}

@@ -1,0 +1,10 @@
+#include "framework/draggables/kanen_obj.h"
+
+namespace {
+// Rows of stage 14, added with each stage (docs/framework.md).
+const ReleaseRules rules = {
+    // stage     guard     flag     use
+};
+}  // namespace
+
+const ReleaseRules& KanenObj::Rules() const { return rules; }

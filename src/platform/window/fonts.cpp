@@ -1,0 +1,174 @@
+#include "platform/window/fonts.h"
+
+#include <fontconfig/fontconfig.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "platform/log.h"
+#include "platform/window/sprite_file_cache.h"
+
+namespace Fonts {
+namespace {
+constexpr const char* kFamily = "Noto Sans CJK JP";
+
+struct Found {
+    std::string file;
+    int index = 0;
+    bool right = false;  // the game's own family (and weight, for bold)
+};
+
+struct State {
+    std::thread thread;
+    bool started = false;
+    Found found[2];
+    TTF_Font* faces[2] = {nullptr, nullptr};
+    bool fakeBold = false;
+    int size[2] = {0, 0};
+    std::string note;  // logged on the main thread once the search is over
+    bool noted = false;
+};
+State& S() {
+    static State* s = new State;  // faces outlive every static destructor
+    return *s;
+}
+
+long FileSize(const std::string& file) {
+    struct stat st;
+    return ::stat(file.c_str(), &st) == 0 ? static_cast<long>(st.st_size) : -1;
+}
+
+std::string CacheFile() {
+    std::string sprites = SpriteFileCache::Folder();
+    return sprites.empty() ? "" : std::filesystem::path(sprites).parent_path().string() + "/fonts";
+}
+
+// The remembered files, when both still exist with the same size.
+bool ReadCache(Found out[2]) {
+    std::string file = CacheFile();
+    if (file.empty()) return false;
+    std::ifstream in(file);
+    std::string line;
+    if (!std::getline(in, line) || line != "mewdrift-fonts 1") return false;
+    for (int i = 0; i < 2; ++i) {
+        std::string kind;
+        long size = 0;
+        if (!std::getline(in, line)) return false;
+        std::istringstream ls(line);
+        if (!(ls >> kind >> out[i].index >> size) || kind != (i ? "bold" : "regular")) return false;
+        ls.get();
+        std::getline(ls, out[i].file);
+        if (out[i].file.empty() || FileSize(out[i].file) != size) return false;
+        out[i].right = true;
+    }
+    return true;
+}
+
+void WriteCache(const Found f[2]) {
+    std::string file = CacheFile();
+    if (file.empty()) return;
+    std::string tmp = file + ".tmp";
+    {
+        std::ofstream out(tmp, std::ios::trunc);
+        out << "mewdrift-fonts 1\n";
+        for (int i = 0; i < 2; ++i)
+            out << (i ? "bold " : "regular ") << f[i].index << ' ' << FileSize(f[i].file) << ' ' << f[i].file << '\n';
+        if (!out.flush()) return;
+    }
+    std::rename(tmp.c_str(), file.c_str());
+}
+
+Found Match(bool bold) {
+    Found f;
+    FcPattern* p = FcPatternCreate();
+    FcPatternAddString(p, FC_FAMILY, reinterpret_cast<const FcChar8*>(kFamily));
+    FcPatternAddInteger(p, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+    FcConfigSubstitute(nullptr, p, FcMatchPattern);
+    FcDefaultSubstitute(p);
+    FcResult result;
+    FcPattern* m = FcFontMatch(nullptr, p, &result);
+    FcPatternDestroy(p);
+    if (!m) return f;
+    FcChar8* file = nullptr;
+    if (FcPatternGetString(m, FC_FILE, 0, &file) == FcResultMatch && file) f.file = reinterpret_cast<char*>(file);
+    FcPatternGetInteger(m, FC_INDEX, 0, &f.index);
+    FcChar8* family = nullptr;
+    for (int i = 0; FcPatternGetString(m, FC_FAMILY, i, &family) == FcResultMatch; ++i)
+        if (std::string(reinterpret_cast<char*>(family)) == kFamily) f.right = true;
+    int weight = 0;
+    if (bold && (FcPatternGetInteger(m, FC_WEIGHT, 0, &weight) != FcResultMatch || weight < FC_WEIGHT_BOLD))
+        f.right = false;
+    FcPatternDestroy(m);
+    return f;
+}
+
+void Search(State& s) {
+    if (!ReadCache(s.found)) {
+        if (FcInit()) {
+            s.found[0] = Match(false);
+            s.found[1] = Match(true);
+        }
+        if (s.found[0].right && s.found[1].right) WriteCache(s.found);
+    }
+    for (int i = 0; i < 2; ++i) {
+        const Found& f = s.found[i];
+        if (f.file.empty() || (i == 1 && !f.right)) continue;  // a bold stand-in: emboldened regular instead
+        s.faces[i] = TTF_OpenFontIndex(f.file.c_str(), 32, f.index);
+        s.size[i] = 32;
+    }
+    if (!s.faces[0]) std::swap(s.faces[0], s.faces[1]);
+    if (!s.faces[0]) {
+        s.note = std::string("no font for texts (") + kFamily + " is not installed: Debian fonts-noto-cjk); texts are not drawn";
+    } else if (!s.found[0].right) {
+        s.note = std::string(kFamily) + " is not installed (Debian fonts-noto-cjk); texts use " + s.found[0].file;
+    }
+    s.fakeBold = !s.faces[1];
+}
+
+void Ready() {
+    State& s = S();
+    Prefetch();
+    if (s.thread.joinable()) s.thread.join();
+    if (!s.noted) {
+        s.noted = true;
+        if (!s.note.empty()) (s.faces[0] ? Log::Warning(s.note) : Log::Error(s.note));
+    }
+}
+}  // namespace
+
+void Prefetch() {
+    State& s = S();
+    if (s.started) return;
+    s.started = true;
+    if (!TTF_WasInit() && TTF_Init() != 0) {
+        s.note = std::string("cannot start the font renderer: ") + TTF_GetError() + "; texts are not drawn";
+        return;
+    }
+    s.thread = std::thread([&s] { Search(s); });
+}
+
+TTF_Font* Face(bool bold, int pixelSize) {
+    Ready();
+    State& s = S();
+    int i = bold && !s.fakeBold ? 1 : 0;
+    TTF_Font* f = s.faces[i];
+    if (!f) return nullptr;
+    if (s.fakeBold && i == 0) TTF_SetFontStyle(f, bold ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL);
+    pixelSize = std::max(1, pixelSize);
+    if (s.size[i] != pixelSize) {
+        TTF_SetFontSize(f, pixelSize);
+        s.size[i] = pixelSize;
+    }
+    return f;
+}
+
+std::string RegularFile() {
+    Ready();
+    return S().faces[0] ? S().found[0].file : "";
+}
+}  // namespace Fonts

@@ -1,0 +1,19 @@
+#pragma once
+// The game's typeface, Noto Sans CJK JP (regular and bold), found with fontconfig.
+// Finding and opening it takes 15-30 ms, so Prefetch starts it on a thread at once and
+// the first text waits for it; the files found are remembered in
+// $XDG_CACHE_HOME/mewdrift/fonts so later starts skip fontconfig. With the family
+// missing, the closest font fontconfig offers is used and that is logged once; with no
+// font at all, texts are not drawn (logged once).
+#include <SDL_ttf.h>
+
+#include <string>
+
+namespace Fonts {
+// Starts finding and opening the faces in the background (idempotent).
+void Prefetch();
+// The face at a pixel size (the em), or null when there is no font. Main thread only.
+TTF_Font* Face(bool bold, int pixelSize);
+// The file the regular face came from ("" before it is known or with none).
+std::string RegularFile();
+}  // namespace Fonts

@@ -1,0 +1,73 @@
+#pragma once
+// Sound through SDL_mixer. Each audio source's channel gets a Mix channel of its own
+// (one source, one sound: a new Play cuts the old). A clip becomes a Mix chunk when first
+// played; the music (over 30 s) and the effect table are made on a worker thread right
+// after the device opens, so neither is on the start-up path, and a Play that comes
+// before its clip is ready starts as soon as it is (Poll). Mute keeps a channel playing
+// at volume 0. The mixer parameters scale the music ("MusicVolume", looping sources)
+// and the effects ("SoundEffectVolume", the others).
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <condition_variable>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/audio.h"
+
+class MixerDevice : public AudioDevice {
+public:
+    // Opens the default audio device; null, with one logged warning per run, without one.
+    static std::unique_ptr<MixerDevice> Open();
+    ~MixerDevice() override;
+
+    void Play(int channel, AudioClip& clip, bool loop, float volume, bool muted) override;
+    void Stop(int channel) override;
+    void SetMute(int channel, bool muted, float volume) override;
+    bool IsPlaying(int channel) const override;
+    void SetMasterDb(const std::string& group, float db) override;
+
+    // Starts the plays that waited for their clip. Once per frame.
+    void Poll();
+    // Stops every sound and closes the device; the device is silent afterwards.
+    void Close();
+
+private:
+    MixerDevice() = default;
+    struct Clip {
+        std::vector<short> samples;
+        Mix_Chunk* chunk = nullptr;
+    };
+    struct Source {
+        int mix = -1;  // Mix channel
+        AudioClip* clip = nullptr;
+        bool loop = false;
+        bool muted = false;
+        bool waiting = false;  // its clip is still being made
+        float volume = 1;
+    };
+    // The clip's chunk; null with `coming` set while the worker still makes it.
+    Mix_Chunk* ChunkFor(AudioClip& clip, bool& coming);
+    void Start(Source& s);
+    void ApplyVolume(const Source& s) const;
+    int FreeMixChannel();
+    void Work();
+
+    bool open_ = false;
+    std::map<AudioClip*, Clip> clips_;
+    std::map<int, Source> sources_;
+    int mixChannels_ = 0;
+    float musicGain_ = 1, effectGain_ = 1;
+
+    // Clips made by the worker, handed over under the lock.
+    std::mutex mutex_;
+    std::map<AudioClip*, std::vector<short>> made_;
+    std::vector<AudioClip*> queued_;  // in the order they are made
+    std::condition_variable wake_;
+    bool stop_ = false;
+    std::thread worker_;
+};

@@ -1,0 +1,235 @@
+#include "platform/window/sprite_textures.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/log.h"
+#include "platform/resources.h"
+#include "platform/window/sprite_file_cache.h"
+
+SpriteTextures::SpriteTextures(SDL_Renderer* renderer, Policy policy) : renderer_(renderer), policy_(policy) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer_, &info) == 0) {
+        int side = std::min(info.max_texture_width, info.max_texture_height);
+        maxSide_ = side > 0 ? side : 8192;
+    }
+}
+
+SpriteTextures::~SpriteTextures() {
+    {
+        std::lock_guard lock(mutex_);
+        stop_ = true;
+        jobs_.clear();
+    }
+    wake_.notify_all();
+    if (worker_.joinable()) worker_.join();
+    for (auto& [file, e] : entries_)
+        for (auto& t : e.sizes) SDL_DestroyTexture(t.texture);
+}
+
+int SpriteTextures::RasterWidth(float natural, float shown, float unit, bool exact) {
+    if (exact || natural <= 0 || unit <= 0) return std::max(1, static_cast<int>(std::lround(shown)));
+    // The step is taken in the object's own scale, so an unscaled sprite is exact at any unit.
+    float k = shown / (natural * unit);
+    if (k <= 0) return 1;
+    float step = std::ceil(8 * std::log2(k) - 1e-3f) / 8;
+    return std::max(1, static_cast<int>(std::lround(natural * unit * std::exp2(step))));
+}
+
+SpriteTextures::Entry& SpriteTextures::EntryFor(const Sprite& sprite) {
+    auto it = entries_.find(sprite.file);
+    if (it != entries_.end()) return it->second;
+    Entry& e = entries_[sprite.file];
+    e.path = sprite.path;
+    e.hash = SpriteFileCache::ContentHash(sprite.file);
+    if (e.hash == 0) MarkBroken(e, "the file cannot be read");
+    return e;
+}
+
+SpriteTextures::Texture* SpriteTextures::Find(Entry& e, int width) {
+    for (auto& t : e.sizes)
+        if (t.key == width) return &t;
+    return nullptr;
+}
+
+SpriteTextures::Texture* SpriteTextures::Nearest(Entry& e, int width) {
+    Texture* best = nullptr;
+    for (auto& t : e.sizes) {
+        if (!best) {
+            best = &t;
+            continue;
+        }
+        bool tBig = t.key >= width, bestBig = best->key >= width;
+        if (tBig != bestBig ? tBig : (tBig ? t.key < best->key : t.key > best->key)) best = &t;
+    }
+    return best;
+}
+
+SDL_Texture* SpriteTextures::FromPixels(Entry& e, int key, const Pixels& px) {
+    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, px.width, px.height);
+    if (!t) return nullptr;
+    SDL_UpdateTexture(t, nullptr, px.argb.data(), px.width * 4);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    e.sizes.push_back({key, px.width, px.height, t, frame_});
+    bytes_ += static_cast<std::size_t>(px.width) * px.height * 4;
+    return t;
+}
+
+SDL_Texture* SpriteTextures::FromDisk(Entry& e, int width) {
+    SDL_Texture* t = nullptr;
+    int w = 0, h = 0;
+    bool ok = SpriteFileCache::Read(
+        SpriteFileCache::FileFor(e.hash, width), w, h,
+        [&](int bw, int bh) {
+            t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, bw, bh);
+            return t != nullptr;
+        },
+        [&](int y, int rows, const std::uint32_t* px) {
+            SDL_Rect r{0, y, w, rows};
+            SDL_UpdateTexture(t, &r, px, w * 4);
+        });
+    if (!ok) {
+        if (t) SDL_DestroyTexture(t);
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    e.sizes.push_back({width, w, h, t, frame_});
+    bytes_ += static_cast<std::size_t>(w) * h * 4;
+    return t;
+}
+
+void SpriteTextures::MarkBroken(Entry& e, const std::string& error) {
+    if (e.broken) return;
+    e.broken = true;
+    Log::Error("cannot draw sprite \"" + e.path + "\": " + error);
+}
+
+bool SpriteTextures::Broken(const Sprite& sprite) const {
+    auto it = entries_.find(sprite.file);
+    return it != entries_.end() && it->second.broken;
+}
+
+SDL_Texture* SpriteTextures::Get(const Sprite& sprite, float width, float height, float unit) {
+    Entry& e = EntryFor(sprite);
+    if (e.broken) return nullptr;
+    // Aspect is the SVG's own: a stretched sprite is rasterized for its longer side.
+    float natW = sprite.width, natH = sprite.height;
+    float shown = width;
+    if (natW > 0 && natH > 0) shown = natW * std::max(width / natW, height / natH);
+    int w = RasterWidth(natW, shown, unit, policy_.exactSize);
+    if (natW > 0 && natH > 0) w = std::min(w, static_cast<int>(maxSide_ * std::min(1.0f, natW / natH)));
+    w = std::clamp(w, 1, maxSide_);
+
+    if (Texture* t = Find(e, w)) {
+        t->lastUsed = frame_;
+        e.lastWanted = w;
+        return t->texture;
+    }
+    if (e.pending != w)
+        if (SDL_Texture* t = FromDisk(e, w)) {
+            e.lastWanted = w;
+            return t;
+        }
+    if (!policy_.async) {
+        Pixels px;
+        std::string error;
+        if (!SvgRaster::Rasterize(sprite.file, w, px, error)) {
+            MarkBroken(e, error);
+            return nullptr;
+        }
+        SpriteFileCache::Write(SpriteFileCache::FileFor(e.hash, w), px.argb.data(), px.width, px.height);
+        return FromPixels(e, w, px);
+    }
+    // Window: a size still changing (a tween) is served from what exists; a settled one is
+    // rasterized in the background.
+    bool settled = e.lastWanted == w || e.sizes.empty();
+    e.lastWanted = w;
+    if (settled && e.pending != w) Request(e, sprite.file, w);
+    if (Texture* t = Nearest(e, w)) {
+        t->lastUsed = frame_;
+        return t->texture;
+    }
+    return nullptr;
+}
+
+void SpriteTextures::Request(Entry& e, const std::string& file, int width) {
+    e.pending = width;
+    {
+        std::lock_guard lock(mutex_);
+        auto it = std::find_if(jobs_.begin(), jobs_.end(), [&](const Job& j) { return j.file == file; });
+        if (it != jobs_.end())
+            it->width = width;  // not started yet: the latest size wins
+        else
+            jobs_.push_back({file, e.hash, width});
+        if (!worker_.joinable()) worker_ = std::thread([this] { Work(); });
+    }
+    wake_.notify_one();
+}
+
+void SpriteTextures::Work() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        wake_.wait(lock, [&] { return stop_ || !jobs_.empty(); });
+        if (stop_) return;
+        Job job = std::move(jobs_.front());
+        jobs_.pop_front();
+        busy_ = true;
+        lock.unlock();
+        Done d{job.file, job.width, {}, false, {}};
+        d.ok = SvgRaster::Load(job.file, job.hash, job.width, d.pixels, d.error);
+        lock.lock();
+        done_.push_back(std::move(d));
+        busy_ = false;
+        idle_.notify_all();
+    }
+}
+
+void SpriteTextures::Collect() {
+    std::vector<Done> done;
+    {
+        std::lock_guard lock(mutex_);
+        done.swap(done_);
+    }
+    for (auto& d : done) {
+        auto it = entries_.find(d.file);
+        if (it == entries_.end()) continue;
+        Entry& e = it->second;
+        if (e.pending == d.width) e.pending = 0;
+        if (!d.ok)
+            MarkBroken(e, d.error);
+        else if (!Find(e, d.width))
+            FromPixels(e, d.width, d.pixels);
+    }
+}
+
+void SpriteTextures::BeginFrame() {
+    ++frame_;
+    Collect();
+}
+
+void SpriteTextures::Drain() {
+    {
+        std::unique_lock lock(mutex_);
+        idle_.wait(lock, [&] { return jobs_.empty() && !busy_; });
+    }
+    Collect();
+}
+
+void SpriteTextures::EndFrame() {
+    if (bytes_ <= budget_) return;
+    std::vector<Texture*> idle;
+    for (auto& [file, e] : entries_)
+        for (auto& t : e.sizes)
+            if (t.lastUsed < frame_) idle.push_back(&t);
+    std::sort(idle.begin(), idle.end(), [](Texture* a, Texture* b) { return a->lastUsed < b->lastUsed; });
+    for (Texture* t : idle) {
+        if (bytes_ <= budget_) break;
+        SDL_DestroyTexture(t->texture);
+        t->texture = nullptr;
+        bytes_ -= static_cast<std::size_t>(t->width) * t->height * 4;
+    }
+    for (auto& [file, e] : entries_)
+        std::erase_if(e.sizes, [](const Texture& t) { return t.texture == nullptr; });
+}

@@ -1,0 +1,109 @@
+#pragma once
+// Sprite textures of one renderer, per (sprite file, pixel width).
+//
+// A sprite is rasterized at the width it is shown at, rounded up to a step of 2^(1/8) in
+// its own scale (so a tween does not rasterize every frame, and scale 1 is exact), or at
+// exactly its pixel size for the software renderer, whose scaled blits are slow. Pixels
+// come from the disk cache when there; otherwise the window rasterizes on a worker
+// thread and shows the nearest size it already has meanwhile, while screenshots
+// rasterize at once. Textures not drawn for a while go when the memory budget is full.
+#include <SDL.h>
+
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/window/svg_raster.h"
+
+struct Sprite;
+
+class SpriteTextures {
+public:
+    struct Policy {
+        bool exactSize = false;  // rasterize at the exact pixel size (software renderer)
+        bool async = false;      // rasterize on a worker thread (the window)
+    };
+    SpriteTextures(SDL_Renderer* renderer, Policy policy);
+    ~SpriteTextures();
+    SpriteTextures(const SpriteTextures&) = delete;
+    SpriteTextures& operator=(const SpriteTextures&) = delete;
+
+    // The texture for drawing sprite at width x height pixels, with `unit` pixels per
+    // design unit; null while none is ready (window) or when it cannot be rasterized
+    // (logged once, drawn as a placeholder).
+    SDL_Texture* Get(const Sprite& sprite, float width, float height, float unit);
+    // Whether the sprite's file could not be rasterized.
+    bool Broken(const Sprite& sprite) const;
+
+    void BeginFrame();  // takes finished rasterizations
+    void EndFrame();    // frees idle textures beyond the budget
+    void SetBudget(std::size_t bytes) { budget_ = bytes; }
+    std::size_t Bytes() const { return bytes_; }
+    // Waits until the worker has nothing left (tests, benchmarks).
+    void Drain();
+
+    // The width a sprite of natural width `natural` is rasterized at when shown `shown`
+    // pixels wide; `unit` is the camera's pixels per unit.
+    static int RasterWidth(float natural, float shown, float unit, bool exact);
+
+private:
+    struct Texture {
+        int key;     // the width asked for (the rasterizer may round it by a pixel)
+        int width;
+        int height;
+        SDL_Texture* texture;
+        long lastUsed;
+    };
+    struct Entry {
+        std::string path;
+        std::uint64_t hash = 0;
+        std::vector<Texture> sizes;
+        int pending = 0;      // width being rasterized by the worker
+        int lastWanted = 0;   // width asked for on the previous use
+        bool broken = false;
+    };
+    struct Job {
+        std::string file;
+        std::uint64_t hash;
+        int width;
+    };
+    struct Done {
+        std::string file;
+        int width;
+        Pixels pixels;
+        bool ok;
+        std::string error;
+    };
+
+    Entry& EntryFor(const Sprite& sprite);
+    Texture* Find(Entry& e, int width);
+    Texture* Nearest(Entry& e, int width);
+    SDL_Texture* FromDisk(Entry& e, int width);
+    SDL_Texture* FromPixels(Entry& e, int key, const Pixels& px);
+    void MarkBroken(Entry& e, const std::string& error);
+    void Collect();
+    void Request(Entry& e, const std::string& file, int width);
+    void Work();
+
+    SDL_Renderer* renderer_;
+    Policy policy_;
+    int maxSide_ = 4096;
+    std::unordered_map<std::string, Entry> entries_;
+    std::size_t bytes_ = 0;
+    std::size_t budget_ = 64u << 20;
+    long frame_ = 0;
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::condition_variable idle_;
+    std::deque<Job> jobs_;
+    std::vector<Done> done_;
+    bool busy_ = false;
+    bool stop_ = false;
+    std::thread worker_;
+};

@@ -1,0 +1,52 @@
+#pragma once
+// The game in a window: SDL video, the window and its renderer, sound, the services'
+// window presenters, and one frame at a time. RunWindow loops Step; the benchmarks
+// open a session and time its first frame.
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+
+#include "platform/render.h"
+#include "platform/window/overlays.h"
+#include "platform/window/painter.h"
+#include "platform/window/pointer_input.h"
+
+class MixerDevice;
+
+class WindowSession {
+public:
+    WindowSession() = default;
+    ~WindowSession();
+    WindowSession(const WindowSession&) = delete;
+    WindowSession& operator=(const WindowSession&) = delete;
+
+    // Opens the window and boots the game; false with the reason when there is no display.
+    bool Open(const Render::WindowOptions& options, std::string& why);
+    // Events, one game frame of real time (at most 0.1 s), drawing. False once the player
+    // closes the window or a SIGINT/SIGTERM came.
+    bool Step();
+    // The player closes the game: unsaved writes are flushed, the window goes.
+    void Close();
+
+    Painter& painter() { return *painter_; }
+
+private:
+    void Handle(const SDL_Event& e);
+    void Pause(bool paused);
+    void UpdateView();
+
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<Painter> painter_;
+    MixerDevice* mixer_ = nullptr;  // owned by AudioDevice once installed
+    PointerInput input_;
+    AdvertOverlay advert_;
+    Toast toast_;
+    Uint64 last_ = 0;
+    bool vsync_ = false;
+    bool closed_ = false;
+    bool paused_ = false;
+    bool minimized_ = false;
+    bool open_ = false;
+};

@@ -1,0 +1,15 @@
+#include "scenes/localized.h"
+
+#include "platform/services/localization.h"
+#include "platform/ui.h"
+
+Text& Localize(Text& text, const std::string& japanese, const std::string& english) {
+    text.text = english;
+    text.gameObject->AddComponent<LanguageText>()->values = {{1, japanese}, {0, english}};
+    return text;
+}
+
+Text* CaptionOf(Button& button) {
+    GameObject* caption = button.gameObject->FindChild(button.gameObject->name + "Text");
+    return caption ? caption->GetComponent<Text>() : nullptr;
+}

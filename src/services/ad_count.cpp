@@ -1,0 +1,14 @@
+#include "services/ad_count.h"
+
+#include "platform/prefs.h"
+#include "platform/scene.h"
+#include "services/banner_ad.h"
+
+void AdCount::Start() {
+    Unicount = Prefs::GetInt(UnicountSceneKey, 0) + 1;
+    Prefs::SetInt(UnicountSceneKey, Unicount);
+    Prefs::Save();
+    if (Unicount % 3 != 0) return;
+    if (LargeBannerAd::In()) LargeBannerAd::In()->HideAd();
+    SceneManager::LoadSceneAdditive("AdsScene");
+}

@@ -1,0 +1,29 @@
+#include "shell/seni_scene_manager.h"
+
+#include <string>
+
+#include "platform/animator.h"
+#include "platform/prefs.h"
+#include "platform/scene.h"
+#include "platform/ui.h"
+#include "services/attribution_events.h"
+#include "shell/lang_manager.h"
+#include "shell/sound_controller.h"
+
+void SeniSceneManager::Awake() {
+    stageNo = Prefs::GetInt("STAGE", 1);
+    std::string number = std::to_string(stageNo);
+    if (stageText) stageText->text = (IsJapanese() ? "ステージ" : "Stage") + number;
+    SendLangEvent("Stage" + number);
+    anim = cat ? cat->GetComponent<Animator>() : nullptr;
+}
+
+void SeniSceneManager::Start() { StartSequence(Seni()); }
+
+Sequence SeniSceneManager::Seni() {
+    co_await Wait(0.5);
+    if (anim) anim->SetBool("Seni", true);
+    PlaySE(1);
+    co_await Wait(1.5);
+    SceneManager::LoadScene("Stage" + std::to_string(stageNo));
+}

@@ -1,0 +1,84 @@
+#include "stages/stage05.h"
+
+#include "framework/canvus_ui.h"
+#include "framework/finish_managr.h"
+#include "platform/animator.h"
+#include "platform/runtime.h"
+#include "platform/tween.h"
+#include "platform/ui.h"
+#include "shell/lang_manager.h"
+#include "shell/sound_controller.h"
+
+void Stage5Manager::Start() {
+    anim1 = parentCat->GetComponent<Animator>();
+    panel->SetActive(false);
+    ontap = false;
+    catClear->SetActive(false);
+    clear = false;
+    signal_green->SetActive(false);
+    signal_red->SetActive(true);
+    if (IsJapanese()) {
+        startButonText->text = "スタート";
+        startText->text = "スタート！";
+    } else {
+        startButonText->text = "START";
+        startText->text = "START！";
+    }
+    parentCat->SetActive(false);
+    textStart->SetActive(false);
+}
+
+// The count runs under the pause and hint menus too: nothing slows the clock.
+void Stage5Manager::Update() {
+    if (!ontap) countup += Time::deltaTime();
+    if (countup >= timeLimit) {
+        clear = true;
+        signal_green->SetActive(true);
+        signal_red->SetActive(false);
+    }
+}
+
+void Stage5Manager::OnTapCat() {
+    ontap = true;
+    StartSequence(StartGame());
+    canvusUI->OffButton();
+}
+
+Sequence Stage5Manager::StartGame() {
+    panel->SetActive(true);
+    buttonStart->SetActive(false);
+    co_await Wait(0.5);
+    PlaySE(6);
+    parentCat->SetActive(true);
+    textStart->SetActive(true);
+    co_await Wait(2);
+    textStart->SetActive(false);
+    co_await Wait(0.5);
+    if (clear)
+        StartSequence(Success());
+    else
+        StartSequence(Fail());
+}
+
+Sequence Stage5Manager::Success() {
+    panel->SetActive(true);
+    countup = 0;
+    anim1->SetBool("OK", true);
+    co_await Wait(1.5);
+    PlaySE(4);
+    cat->SetActive(false);
+    parentCat->SetActive(false);
+    catClear->SetActive(true);
+    finishManagr->ClearGame();
+}
+
+Sequence Stage5Manager::Fail() {
+    panel->SetActive(true);
+    anim1->SetBool("Fail", true);
+    co_await Wait(0.2);
+    Tween::MoveBy(car, {-500, 0, 0}, 0.5);
+    co_await Wait(0.5);
+    PlaySE(25);
+    co_await Wait(1.5);
+    finishManagr->failedGame5();
+}

@@ -1,0 +1,425 @@
+// Drawing, text, input and sound of the window backend, checked offscreen with the
+// software renderer (no display), on small scenes made here with the engine's own API.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+#include "platform/camera.h"
+#include "platform/paths.h"
+#include "platform/render.h"
+#include "platform/resources.h"
+#include "platform/runtime.h"
+#include "platform/scene.h"
+#include "platform/services/banner.h"
+#include "platform/trace.h"
+#include "platform/ui.h"
+#include "platform/window/mixer_device.h"
+#include "platform/window/offscreen.h"
+#include "platform/window/overlays.h"
+#include "platform/window/pointer_input.h"
+#include "platform/window/sprite_file_cache.h"
+#include "platform/window/sprite_textures.h"
+#include "platform/window/text_layout.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const Color kSky{0, 0, 1, 1};
+
+struct Rgb {
+    int r, g, b;
+};
+
+Rgb Split(Uint32 argb) { return {int(argb >> 16 & 0xff), int(argb >> 8 & 0xff), int(argb & 0xff)}; }
+
+bool Near(Rgb a, Rgb b, int tol = 6) {
+    return std::abs(a.r - b.r) <= tol && std::abs(a.g - b.g) <= tol && std::abs(a.b - b.b) <= tol;
+}
+
+std::string Show(Rgb c) { return std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b); }
+
+class RenderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("mewdrift-render-" + std::to_string(::getpid()));
+        fs::create_directories(dir_ / "assets/test");
+        setenv("XDG_CACHE_HOME", (dir_ / "cache").c_str(), 1);
+        // A solid red card, 200 x 100 units.
+        WriteSvg("test/red", R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="100" viewBox="0 0 200 100">)"
+                             R"(<rect width="200" height="100" fill="#ff0000"/></svg>)");
+        Paths::SetAssetsDir((dir_ / "assets").string());
+        Resources::ClearCache();
+        Trace::SetSink(nullptr);
+        Trace::Clear();
+        BuildList::Clear();
+        Runtime::Get().Reset();
+        Banner::Reset();
+    }
+
+public:
+    void TearDown() override {
+        Runtime::Get().Reset();
+        BuildList::Clear();
+        Banner::Reset();
+        Resources::ClearCache();
+        Paths::SetAssetsDir("");
+        std::error_code ec;
+        fs::remove_all(dir_, ec);
+    }
+
+    void WriteSvg(const std::string& path, const std::string& text) {
+        std::ofstream(dir_ / "assets" / (path + ".svg")) << text;
+    }
+
+    // Loads a scene made by build: a camera showing the design canvas, then the caller's objects.
+    void Load(std::function<void(Scene&)> build) {
+        BuildList::Register(0, "RenderScene", [build](Scene& s) {
+            s.Create("Camera").AddComponent<Camera>()->orthographicSize = 960;
+            build(s);
+        });
+        Runtime::Get().LoadNow(0);
+        Runtime::Get().Frame(1.0 / 60);
+    }
+
+    static Image& Rect(Scene& s, const std::string& name, Vec2 pos, Vec2 size, Color c, GameObject* parent = nullptr) {
+        GameObject& o = s.Create(name, parent);
+        o.localPosition = Vec3(pos);
+        o.size = size;
+        Image* img = o.AddComponent<Image>();
+        img->color = c;
+        return *img;
+    }
+    static Image& Picture(Scene& s, const std::string& name, Vec2 pos, const std::string& sprite, Color c = {}) {
+        Image& img = Rect(s, name, pos, {}, c);
+        img.SetSprite(sprite);
+        return img;
+    }
+    static Text& Caption(Scene& s, Vec2 pos, Vec2 size, const std::string& text, int fontSize, Text::Align a) {
+        Rect(s, "paper", pos, size, Color::White());
+        GameObject& o = s.Create("caption");
+        o.localPosition = Vec3(pos);
+        o.size = size;
+        Text* t = o.AddComponent<Text>();
+        t->text = text;
+        t->fontSize = fontSize;
+        t->alignment = a;
+        return *t;
+    }
+
+    // The pixel of a target showing design point p.
+    static Rgb At(Offscreen& o, Vec2 p) {
+        float unit = o.surface()->h / 1920.0f;
+        return Split(o.Pixel(static_cast<int>(o.surface()->w / 2 + p.x * unit),
+                             static_cast<int>(o.surface()->h / 2 - p.y * unit)));
+    }
+    // Dark pixels of a design rectangle, by column band: how much ink a text left there.
+    static int Ink(Offscreen& o, Vec2 centre, Vec2 size) {
+        float unit = o.surface()->h / 1920.0f;
+        int x0 = int(o.surface()->w / 2 + (centre.x - size.x / 2) * unit), x1 = int(x0 + size.x * unit);
+        int y0 = int(o.surface()->h / 2 - (centre.y + size.y / 2) * unit), y1 = int(y0 + size.y * unit);
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) {
+                Rgb c = Split(o.Pixel(x, y));
+                if (c.r + c.g + c.b < 300) ++n;
+            }
+        return n;
+    }
+
+    fs::path dir_;
+};
+
+void StreetScene(Scene& s) {
+    // The fade layer comes first in the hierarchy; its sort order still puts it on top.
+    GameObject& fade = s.Create("Fade");
+    fade.AddComponent<Canvas>()->sortOrder = 100;
+    RenderTest::Rect(s, "white", {0, -600}, {1080, 400}, Color::White(), &fade);
+    RenderTest::Rect(s, "sky", {0, 0}, {1080, 1920}, kSky);
+    RenderTest::Picture(s, "card", {-300, 400}, "test/red");
+    RenderTest::Picture(s, "hidden", {300, 400}, "test/red");
+    RenderTest::Rect(s, "panel", {300, 400}, {300, 300}, {0, 1, 0, 1});
+    RenderTest::Picture(s, "ghost", {-300, 0}, "test/red", {1, 1, 1, 0.5f});
+    Image& wide = RenderTest::Picture(s, "wide", {300, 0}, "test/red");
+    wide.gameObject->localScale = {2, 0.5f, 1};
+    RenderTest::Picture(s, "missing", {0, -300}, "test/not-there");
+    RenderTest::Picture(s, "under", {0, -600}, "test/red");
+}
+
+TEST_F(RenderTest, SpritesPanelsAndFadeLandWhereTheyShouldAtAnySize) {
+    Load(StreetScene);
+    struct Probe {
+        Vec2 at;
+        Rgb want;
+        const char* what;
+    };
+    const Probe probes[] = {
+        {{-300, 400}, {255, 0, 0}, "the card's centre"},
+        {{-300 + 90, 400 + 40}, {255, 0, 0}, "inside the card's corner"},
+        {{-300 + 115, 400}, {0, 0, 255}, "just right of the card"},
+        {{300, 400}, {0, 255, 0}, "the panel over the hidden card"},
+        {{-300, 0}, {128, 0, 127}, "a half-transparent card over the sky"},
+        {{300 + 190, 0}, {255, 0, 0}, "a card scaled 2x wide"},
+        {{300, 0 + 35}, {0, 0, 255}, "above a card scaled to half height"},
+        {{0, -600}, {255, 255, 255}, "the fade over the card under it"},
+        {{0, 800}, {0, 0, 255}, "the sky"},
+    };
+    for (auto [w, h] : {std::pair{1080, 1920}, {540, 960}}) {
+        Offscreen* o = Offscreen::For(w, h);
+        ASSERT_NE(o, nullptr);
+        o->Draw();
+        for (const Probe& p : probes) {
+            Rgb got = At(*o, p.at);
+            EXPECT_TRUE(Near(got, p.want, 8)) << w << "x" << h << " " << p.what << ": " << Show(got);
+        }
+        // A missing sprite shows a checker that is neither the sky nor the card.
+        Rgb miss = At(*o, {-20, -300});
+        EXPECT_FALSE(Near(miss, {0, 0, 255}, 40) || Near(miss, {255, 0, 0}, 40)) << Show(miss);
+    }
+}
+
+TEST_F(RenderTest, ShotIsAPngOfTheAskedSizeAndLeavesTheScreenSizeAlone) {
+    Load(StreetScene);
+    auto& rt = Runtime::Get();
+    rt.screenWidth = 700;
+    rt.screenHeight = 1400;
+    std::string file = (dir_ / "out/shot.png").string();
+    ASSERT_TRUE(Render::SaveShot(file, 360, 640));
+    EXPECT_EQ(rt.screenWidth, 700);
+    EXPECT_EQ(rt.screenHeight, 1400);
+    SDL_Surface* png = IMG_Load(file.c_str());
+    ASSERT_NE(png, nullptr);
+    EXPECT_EQ(png->w, 360);
+    EXPECT_EQ(png->h, 640);
+    SDL_FreeSurface(png);
+    EXPECT_FALSE(Render::SaveShot((dir_ / "bad.png").string(), 0, 640));
+}
+
+TEST_F(RenderTest, ABrokenCacheFileIsRasterizedAgain) {
+    Load(StreetScene);
+    Offscreen::For(1080, 1920)->Draw();
+    int damaged = 0;
+    for (auto& f : fs::directory_iterator(dir_ / "cache/mewdrift/sprites")) {
+        std::ofstream(f.path(), std::ios::trunc) << "MDpx garbage";
+        ++damaged;
+    }
+    ASSERT_GT(damaged, 0);
+    Offscreen* fresh = Offscreen::For(1080, 1921);  // a new renderer: nothing in memory
+    fresh->Draw();
+    EXPECT_TRUE(Near(At(*fresh, {-300, 400}), {255, 0, 0}, 8));
+}
+
+TEST_F(RenderTest, JapaneseCaptionDrawsGlyphsAlignedAndWrapped) {
+    const std::string words = "迷子の子猫をさがして";
+    Load([&](Scene& s) {
+        Caption(s, {0, 600}, {800, 200}, words, 60, Text::Align::MiddleLeft);
+        Caption(s, {0, -200}, {260, 600}, words, 60, Text::Align::UpperCenter);
+    });
+    Offscreen* o = Offscreen::For(1080, 1920);
+    o->Draw();
+    // One line, starting at the left edge of its box: ink in the left part, none far right.
+    EXPECT_GT(Ink(*o, {-250, 600}, {300, 100}), 2000);
+    EXPECT_EQ(Ink(*o, {350, 600}, {100, 200}), 0);
+    // Ten characters of 60 units in a box 260 wide: several lines from the top down.
+    EXPECT_GT(Ink(*o, {0, -200 + 250}, {260, 90}), 500);
+    EXPECT_GT(Ink(*o, {0, -200 + 70}, {260, 90}), 500);
+    EXPECT_EQ(Ink(*o, {0, -200 - 270}, {260, 50}), 0);
+}
+
+TEST(TextLayoutTest, BreaksWhereAReaderExpects) {
+    // Every character is 10 wide, whatever its script.
+    auto measure = [](const std::string& s) {
+        int n = 0;
+        for (unsigned char c : s) n += (c & 0xc0) != 0x80;
+        return n * 10;
+    };
+    struct Case {
+        std::string text;
+        int width;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"find the lost kitten", 100, {"find the", "lost", "kitten"}},
+        {"find the lost kitten", 0, {"find the lost kitten"}},
+        {"two\nlines", 1000, {"two", "lines"}},
+        {"a\n\nb", 1000, {"a", "", "b"}},
+        {"MEWDRIFT!", 50, {"MEWDRIFT!"}},
+        {"ねこがいました。", 30, {"ねこが", "いまし", "た。"}},  // a stop never starts a line
+        {"「ねこ」です", 30, {"「ね", "こ」で", "す"}},          // nor a bracket ends one
+        {"ステージ1をクリア", 40, {"ステージ", "1をクリ", "ア"}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(TextLayout::Break(c.text, c.width, measure), c.lines) << c.text;
+}
+
+TEST(SpriteFileCacheTest, RunCodingRoundTripsAndRejectsDamage) {
+    std::vector<std::uint32_t> px;
+    for (int i = 0; i < 5000; ++i) px.push_back(i < 3000 ? 0 : i % 7 < 3 ? 0xff102030u : 0x80000000u + i);
+    auto words = SpriteFileCache::Encode(px.data(), px.size());
+    EXPECT_LT(words.size(), px.size() / 2);
+    std::vector<std::uint32_t> back(px.size());
+    ASSERT_TRUE(SpriteFileCache::Decode(words.data(), words.size(), back.data(), back.size()));
+    EXPECT_EQ(back, px);
+    EXPECT_FALSE(SpriteFileCache::Decode(words.data(), words.size() - 1, back.data(), back.size()));
+    std::vector<std::uint32_t> zero(words.size(), 0);
+    EXPECT_FALSE(SpriteFileCache::Decode(zero.data(), zero.size(), back.data(), back.size()));
+}
+
+TEST(SpriteTexturesTest, RasterWidthIsExactUnscaledAndNeverSmallerThanShown) {
+    struct Case {
+        float natural, shown, unit;
+        bool exact;
+        int want;  // 0: anything within one step (9 %) above shown
+    };
+    const Case cases[] = {
+        {260, 260, 1, false, 260}, {260, 130, 0.5f, false, 130}, {260, 144.4f, 0.5556f, false, 144},
+        {260, 250, 1, true, 250},  {260, 273, 1, false, 0},       {260, 40, 1, false, 0},
+    };
+    for (const Case& c : cases) {
+        int w = SpriteTextures::RasterWidth(c.natural, c.shown, c.unit, c.exact);
+        if (c.want)
+            EXPECT_EQ(w, c.want) << c.shown;
+        else {
+            EXPECT_GE(w, c.shown) << c.shown;
+            EXPECT_LE(w, c.shown * 1.091f + 1) << c.shown;
+        }
+    }
+}
+
+TEST(PointerInputTest, MouseAndFirstFingerBecomeOnePointerFromBottomLeft) {
+    PointerInput in;
+    in.SetView(1080, 1920, 2, 2);  // a high-DPI window of 540 x 960 points
+    SDL_Event e{};
+    auto mouse = [&](Uint32 type, int x, int y, Uint32 which = 0) {
+        e = {};
+        e.type = type;
+        if (type == SDL_MOUSEMOTION) {
+            e.motion.x = x, e.motion.y = y, e.motion.which = which;
+        } else {
+            e.button.x = x, e.button.y = y, e.button.button = SDL_BUTTON_LEFT, e.button.which = which;
+        }
+        return in.Translate(e);
+    };
+    auto finger = [&](Uint32 type, float x, float y, SDL_FingerID id) {
+        e = {};
+        e.type = type;
+        e.tfinger.x = x, e.tfinger.y = y, e.tfinger.fingerId = id;
+        return in.Translate(e);
+    };
+    auto press = mouse(SDL_MOUSEBUTTONDOWN, 100, 900);
+    ASSERT_TRUE(press);
+    EXPECT_EQ(press->kind, PointerEvent::Press);
+    EXPECT_EQ(press->screen, (Vec2{200, 120}));
+    EXPECT_EQ(mouse(SDL_MOUSEMOTION, 110, 890)->kind, PointerEvent::Move);
+    EXPECT_EQ(mouse(SDL_MOUSEBUTTONUP, 110, 890)->kind, PointerEvent::Release);
+    EXPECT_EQ(mouse(SDL_MOUSEMOTION, 5, 5)->kind, PointerEvent::Move);  // the marker follows the mouse
+
+    auto touch = finger(SDL_FINGERDOWN, 0.5f, 0.25f, 7);
+    ASSERT_TRUE(touch);
+    EXPECT_EQ(touch->screen, (Vec2{540, 1440}));
+    EXPECT_FALSE(mouse(SDL_MOUSEBUTTONDOWN, 270, 240, SDL_TOUCH_MOUSEID));  // SDL's copy of the touch
+    EXPECT_FALSE(finger(SDL_FINGERDOWN, 0.1f, 0.1f, 8));                    // a second finger
+    EXPECT_FALSE(finger(SDL_FINGERUP, 0.1f, 0.1f, 8));
+    EXPECT_EQ(finger(SDL_FINGERMOTION, 0.5f, 0.5f, 7)->screen, (Vec2{540, 960}));
+    EXPECT_EQ(in.Cancel()->kind, PointerEvent::Release);  // focus lost mid-touch
+    EXPECT_FALSE(finger(SDL_FINGERUP, 0.5f, 0.5f, 7));
+}
+
+TEST(AdvertOverlayTest, SkippableAfterFiveSecondsFinishedWhenItRunsOut) {
+    struct Case {
+        double tapAt;  // seconds into the advert; a tap on the skip button
+        Ads::Result want;
+    };
+    for (Case c : {Case{3.0, Ads::Result::Finished}, Case{5.5, Ads::Result::Skipped}}) {
+        Runtime::Get().Reset();
+        AdvertOverlay ad;
+        std::optional<Ads::Result> got;
+        ad.Start("rewardedVideo", [&](Ads::Result r) { got = r; });
+        const int w = 540, h = 960;
+        SDL_FRect b = ad.SkipButton(w, h);
+        Vec2 skip{b.x + b.w / 2, h - (b.y + b.h / 2)};
+        for (double t = 0; t < AdvertOverlay::kLength + 0.5 && ad.Active(); t += 0.1) {
+            ad.Update(0.1);
+            if (std::abs(t - c.tapAt) < 0.05) {
+                ad.Pointer({PointerEvent::Press, skip}, w, h);
+                ad.Pointer({PointerEvent::Release, skip}, w, h);
+            }
+        }
+        EXPECT_FALSE(ad.Active());
+        EXPECT_FALSE(got) << "the result comes on the next frame";
+        Runtime::Get().Frame(1.0 / 60);
+        ASSERT_TRUE(got);
+        EXPECT_EQ(*got, c.want) << c.tapAt;
+    }
+}
+
+TEST(RunWindowTest, NoDisplaySaysSoAndReturnsOne) {
+    const char* old = std::getenv("SDL_VIDEODRIVER");
+    std::string keep = old ? old : "";
+    setenv("SDL_VIDEODRIVER", "no-such-driver", 1);
+    testing::internal::CaptureStderr();
+    int rc = Render::RunWindow({});
+    std::string err = testing::internal::GetCapturedStderr();
+    if (old)
+        setenv("SDL_VIDEODRIVER", keep.c_str(), 1);
+    else
+        unsetenv("SDL_VIDEODRIVER");
+    EXPECT_EQ(rc, 1);
+    EXPECT_NE(err.find("mewdrift: no display available"), std::string::npos) << err;
+    EXPECT_NE(err.find("mewdrift play SCRIPT"), std::string::npos) << err;
+}
+
+class MixerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Trace::SetSink(nullptr);
+        Trace::Clear();
+    }
+    static int Warnings() {
+        int n = 0;
+        for (auto& l : Trace::Lines()) n += l.find("log warning \"no audio device") != std::string::npos;
+        return n;
+    }
+};
+
+TEST_F(MixerTest, NoAudioDeviceRunsSilentlyAndSaysSoOnce) {
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    EXPECT_EQ(MixerDevice::Open(), nullptr);
+    EXPECT_EQ(MixerDevice::Open(), nullptr);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    EXPECT_EQ(Warnings(), 1);
+}
+
+TEST_F(MixerTest, OneSoundPerChannelMutedKeepsPlayingMusicArrivesLate) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    auto d = MixerDevice::Open();
+    ASSERT_NE(d, nullptr) << "the dummy audio driver opens";
+    AudioClip* a = AudioClips::Effect(3);
+    AudioClip* b = AudioClips::Effect(4);
+    d->Play(0, *a, false, 1, false);
+    EXPECT_TRUE(d->IsPlaying(0));
+    d->Play(0, *b, false, 1, false);  // cuts the first
+    EXPECT_EQ(Mix_Playing(-1), 1);
+    d->SetMute(0, true, 1);
+    EXPECT_TRUE(d->IsPlaying(0));
+    d->Stop(0);
+    EXPECT_FALSE(d->IsPlaying(0));
+
+    d->Play(1, *AudioClips::Music(), true, 1, false);
+    EXPECT_TRUE(d->IsPlaying(1));  // waiting for the worker counts as playing
+    for (int i = 0; i < 500 && Mix_Playing(-1) == 0; ++i) {
+        SDL_Delay(10);
+        d->Poll();
+    }
+    EXPECT_EQ(Mix_Playing(-1), 1);
+    d->SetMasterDb("MusicVolume", -96);
+    EXPECT_TRUE(d->IsPlaying(1));
+    d->Close();
+    EXPECT_FALSE(d->IsPlaying(1));
+}
+
+}  // namespace

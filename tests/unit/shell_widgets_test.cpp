@@ -1,0 +1,95 @@
+// The sliding panel and the typewriter text.
+#include "engine_fixture.h"
+#include "platform/ui.h"
+#include "shell/on_move.h"
+#include "shell/type_writer.h"
+
+namespace {
+class WidgetsTest : public EngineTest {
+protected:
+    // One object built by the test, in a scene of its own.
+    GameObject& Load(std::function<void(GameObject&)> build) {
+        BuildList::Register(50, "Widgets", [this, build](Scene& s) {
+            object = &s.Create("Widget");
+            build(*object);
+        });
+        Runtime::Get().LoadNow(50);
+        Frames(1);
+        return *object;
+    }
+    void Seconds(double s) { Frames(static_cast<int>(s * 60 + 0.5)); }
+    GameObject* object = nullptr;
+};
+
+TEST_F(WidgetsTest, MoveOutThenBackOnSuccessiveTaps) {
+    GameObject& o = Load([](GameObject& g) { g.AddComponent<OnMove>(); });
+    auto* move = o.GetComponent<OnMove>();
+    move->MoveRight();
+    EXPECT_TRUE(Traced("sfx 0"));
+    Seconds(1.1);
+    EXPECT_NEAR(o.localPosition.x, 200, 0.01);
+    move->MoveRight();
+    Seconds(1.1);
+    EXPECT_NEAR(o.localPosition.x, 0, 0.01);
+    move->MoveLeft();
+    Seconds(1.1);
+    EXPECT_NEAR(o.localPosition.x, -200, 0.01);
+}
+
+TEST_F(WidgetsTest, ATapDuringAMoveTurnsBackFromWhereItStands) {
+    GameObject& o = Load([](GameObject& g) { g.AddComponent<OnMove>(); });
+    auto* move = o.GetComponent<OnMove>();
+    move->MoveRight();
+    Seconds(0.5);
+    float midway = o.localPosition.x;
+    ASSERT_GT(midway, 0);
+    ASSERT_LT(midway, 200);
+    move->MoveRight();
+    Seconds(1.1);
+    EXPECT_NEAR(o.localPosition.x, midway - 200, 0.01);
+}
+
+TEST_F(WidgetsTest, TypesOneCharacterPerSpanAfterTheDelay) {
+    Text* text = nullptr;
+    Load([&text](GameObject& g) {
+        text = g.AddComponent<Text>();
+        text->text = "ね🐈a";  // the cat lies outside the basic plane: two steps
+        auto* tw = g.AddComponent<TypeWriter>();
+        tw->text = text;
+        tw->delay = 0.5f;
+        tw->span = 0.25f;
+    });
+    EXPECT_EQ(text->text, "");
+    struct Step {
+        double at;
+        const char* shown;
+    } steps[] = {{0.45, ""}, {0.55, "ね"}, {0.8, "ね"}, {1.05, "ね🐈"}, {1.3, "ね🐈a"}, {3.0, "ね🐈a"}};
+    double now = 1.0 / 60;
+    for (const Step& s : steps) {
+        Seconds(s.at - now);
+        now = s.at;
+        EXPECT_EQ(text->text, s.shown) << "at " << s.at << " s";
+    }
+}
+
+TEST_F(WidgetsTest, TypesOnlyOnceInTheObjectsLife) {
+    Text* text = nullptr;
+    TypeWriter* tw = nullptr;
+    Load([&](GameObject& g) {
+        text = g.AddComponent<Text>();
+        text->text = "ab";
+        tw = g.AddComponent<TypeWriter>();
+        tw->text = text;
+        tw->playOnAwake = false;
+    });
+    Seconds(2);
+    EXPECT_EQ(text->text, "");
+    tw->StartTyping(0, 0.1f);
+    Seconds(1);
+    EXPECT_EQ(text->text, "ab");
+    text->text.clear();
+    tw->StartTyping(0, 0.1f);
+    Seconds(1);
+    EXPECT_EQ(text->text, "");
+}
+}  // namespace
