@@ -133,7 +133,7 @@ void BM_StageLoad(benchmark::State& state) {
 }
 BENCHMARK(BM_StageLoad)->Unit(benchmark::kMicrosecond);
 
-// Ten simulated minutes of the stage scene, as a script's waits run it.
+// Ten simulated seconds of the stress scene, as a script's waits run it.
 void BM_SimulationSpeed(benchmark::State& state) {
     Setup();
     Runtime::Get().LoadNow(3);

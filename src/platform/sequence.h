@@ -108,11 +108,16 @@ struct WaitAwaiter {
         root->resume = h;
         root->until = SequenceClock::Now() + seconds;
         root->startFrame = SequenceClock::Frame();
-        root->predicate = predicate;
+        root->predicate = std::move(predicate);
     }
     void await_resume() const noexcept {}
 };
 
 inline WaitAwaiter Wait(double seconds) { return WaitAwaiter{seconds, {}}; }
 inline WaitAwaiter NextFrame() { return WaitAwaiter{0, {}}; }
+// g++ 12 mis-destroys a lambda temporary written inside a `co_await` expression when the
+// sequence is destroyed while suspended there (a scene unloaded mid-wait). Capture only
+// pointers or plain values in such a lambda, or build the awaiter first:
+//   auto ready = Until([request] { return request->done; });
+//   co_await ready;
 inline WaitAwaiter Until(std::function<bool()> pred) { return WaitAwaiter{0, std::move(pred)}; }

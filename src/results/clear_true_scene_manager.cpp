@@ -34,7 +34,9 @@ Sequence ClearTrueSceneManager::ShowReviewCoroutine() {
         request->done = true;
         request->ok = ok;
     });
-    co_await Until([request] { return request->done; });
+    // g++ 12 may destroy a co_await operand's temporaries twice: keep owning captures out of it.
+    const Request* pending = request.get();
+    co_await Until([pending] { return pending->done; });
     if (!request->ok) co_return;  // the service said no: nothing to show
     Review::Launch();
 }
