@@ -111,10 +111,11 @@ void BuildFirstScene(Scene& s) {
     mofu.gameObject->AddComponent<Button>()->AddListener("OnTapMofuro1", [m] { m->OnTapMofuro1(); });
     m->mofu1 = &mofu;
 
-    Button& privacy = Kit::PictureButton(s, "privacyButton", &panel, {-300, -745}, {240, 120}, "UI/kit/button_small",
+    // Privacy sits in the middle: in English it is the only link left on the row.
+    Button& privacy = Kit::PictureButton(s, "privacyButton", &panel, {0, -745}, {240, 120}, "UI/kit/button_small",
                                          "Plivacy", [m] { m->Plivacy(); }, " ", 36);
     Localize(*CaptionOf(privacy), "プライバシー", "Privacy");
-    Button& twitter = Kit::PictureButton(s, "twitter", &panel, {0, -745}, {240, 120}, "UI/kit/button_small", "Twitter",
+    Button& twitter = Kit::PictureButton(s, "twitter", &panel, {-300, -745}, {240, 120}, "UI/kit/button_small", "Twitter",
                                          [m] { m->Twitter(); }, " ", 36);
     Localize(*CaptionOf(twitter), "公式SNS", "Social");
     m->twitter = twitter.gameObject;

@@ -28,7 +28,8 @@ GameObject* Caption(Scene& s, GameObject* board, const char* name, const char* j
 }
 
 Captions BuildCaptions(Scene& s, GameObject* parent) {
-    GameObject* board = Kit::Picture(s, "CaptionBoard", parent, {0, 760}, "UI/kit/panel_small", {960, 200}).gameObject;
+    // Low enough to leave the top corner to the returning player's skip button.
+    GameObject* board = Kit::Picture(s, "CaptionBoard", parent, {0, 680}, "UI/kit/panel_small", {960, 200}).gameObject;
     return {
         Caption(s, board, "CaptionMorning", "ねこたちの通りの、いつもの朝。", "A morning on the cats' street.", true),
         Caption(s, board, "CaptionChase", "子ねこが ちょうちょを見つけて…", "The kitten spots a butterfly…", false),
@@ -48,6 +49,9 @@ void BuildOPScene(Scene& s) {
     Kit::Picture(s, "StreetDay", &panel, {0, 0}, "kit/bg/street_day", {1080, 1920});
     GameObject* evening = Kit::Picture(s, "StreetEvening", &panel, {0, 0}, "kit/bg/street_evening", {1080, 1920}).gameObject;
     GameObject* night = Kit::Picture(s, "StreetNight", &panel, {0, 0}, "image/haikei_night", {1080, 1920}).gameObject;
+    // Evening and night fade in over the day.
+    evening->GetComponent<Image>()->color = Color::White(0);
+    night->GetComponent<Image>()->color = Color::White(0);
     evening->SetActive(false);
     night->SetActive(false);
 
@@ -104,16 +108,18 @@ void BuildOPScene(Scene& s) {
         .Show(7.5, cap.gone)
         // Evening, then night.
         .Show(8.2, evening)
-        .Show(9.6, night)
-        .Hide(10.4, cap.gone)
-        // The next day.
+        .FadeTo(8.2, evening, 1, 1.0)
+        .Show(9.4, night)
+        .FadeTo(9.4, night, 1, 0.8)
+        // The next day; the card covers the night caption before it goes.
         .Show(10.6, card)
+        .Hide(10.7, cap.gone)
         .At(10.8, [op] { op->SoundHizuke(); })
         .Hide(13.0, night)
         .Hide(13.0, evening)
         .Hide(13.0, butterfly)
         .Hide(13.0, card)
-        .Show(13.2, cap.missing)
+        .Show(13.0, cap.missing)
         .Show(13.2, surprise.gameObject)
         .At(13.2, [op] { op->SoundAwate(); })
         .MoveTo(13.2, mike, {-130, -330}, 0.12)

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/animator.h"
+#include "platform/log.h"
 #include "platform/prefs.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
@@ -25,5 +26,11 @@ Sequence SeniSceneManager::Seni() {
     if (anim) anim->SetBool("Seni", true);
     PlaySE(1);
     co_await Wait(1.5);
-    SceneManager::LoadScene("Stage" + std::to_string(stageNo));
+    std::string stage = "Stage" + std::to_string(stageNo);
+    // A broken save can name a stage that does not exist; say which, rather than an index.
+    if (BuildList::IndexOf(stage) < 0) {
+        Log::Error("no scene " + stage + " for the saved stage " + std::to_string(stageNo));
+        co_return;
+    }
+    SceneManager::LoadScene(stage);
 }

@@ -1,5 +1,6 @@
 // The sliding panel and the typewriter text.
 #include "engine_fixture.h"
+#include "platform/audio.h"
 #include "platform/ui.h"
 #include "shell/on_move.h"
 #include "shell/type_writer.h"
@@ -91,5 +92,28 @@ TEST_F(WidgetsTest, TypesOnlyOnceInTheObjectsLife) {
     tw->StartTyping(0, 0.1f);
     Seconds(1);
     EXPECT_EQ(text->text, "");
+}
+TEST_F(WidgetsTest, TicksWithEveryCharacterUnlessMuted) {
+    for (bool mute : {false, true}) {
+        AudioSource* aud = nullptr;
+        Load([&](GameObject& g) {
+            aud = g.AddComponent<AudioSource>();
+            aud->clip = AudioClips::Typing();
+            auto* text = g.AddComponent<Text>();
+            text->text = "ab";
+            auto* tw = g.AddComponent<TypeWriter>();
+            tw->text = text;
+            tw->mute = mute;
+            tw->delay = 0.1f;
+            tw->span = 0.5f;
+        });
+        EXPECT_FALSE(aud->isPlaying());
+        Seconds(0.1);  // the first character, and its tick (which lasts 0.05 s)
+        EXPECT_EQ(aud->isPlaying(), !mute) << "mute " << mute;
+        Seconds(0.2);
+        EXPECT_FALSE(aud->isPlaying());
+        Seconds(0.3);  // the second
+        EXPECT_EQ(aud->isPlaying(), !mute) << "mute " << mute;
+    }
 }
 }  // namespace
