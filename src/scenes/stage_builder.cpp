@@ -163,15 +163,19 @@ GameObject& StageSceneBuilder::IconObject(const std::string& tag, IconManager::I
     for (int k = 2; iconNamed(name); ++k) name = tag + "-" + std::to_string(k);
 
     int slot = static_cast<int>(icon);
-    GameObject& o = *Kit::Picture(scene, name, itemRow_, {0, -677}, sprite, iconSize).gameObject;
+    // Item art comes in every shape; the square slot and panel picture must not stretch it.
+    Image& iconImage = Kit::Picture(scene, name, itemRow_, {0, -677}, sprite, iconSize);
+    iconImage.preserveAspect = true;
+    GameObject& o = *iconImage.gameObject;
     o.tag = tag;
     Kit::BoxCollider(o, iconSize, false);
     o.AddComponent<IconManager>()->icon = icon;
     icons_.push_back(&o);
     itemBox_->boxes[slot] = &o;
-    itemBox_->ItemGet[slot] =
-        Kit::Picture(scene, "ItemGet[" + std::to_string(slot) + "]", itemBox_->ItemGetImage, {0, 30}, sprite, {240, 240})
-            .gameObject;
+    Image& picture =
+        Kit::Picture(scene, "ItemGet[" + std::to_string(slot) + "]", itemBox_->ItemGetImage, {0, 30}, sprite, {240, 240});
+    picture.preserveAspect = true;
+    itemBox_->ItemGet[slot] = picture.gameObject;
     return o;
 }
 

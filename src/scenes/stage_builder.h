@@ -57,7 +57,8 @@ public:
     ItemManager& Pickup(const std::string& tag, Item item, GameObject& room, Vec2 pos, const std::string& sprite,
                         PickupKind kind = PickupKind::Item);
     // The item's icon in the box, named after its tag: the draggable D, an IconManager, a
-    // collider; also its picture on the item-get panel (ItemGet[i]).
+    // collider; also its picture on the item-get panel (ItemGet[i]). Both keep the sprite's
+    // aspect.
     template <class D>
     D& Icon(const std::string& tag, IconManager::Icon icon, const std::string& sprite);
     // A drop target named after its class, with a trigger area of `size`.

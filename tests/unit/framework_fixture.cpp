@@ -49,7 +49,8 @@ void FrameworkTest::TearDown() {
 
 void FrameworkTest::RegisterStage(int buildIndex) {
     BuildList::Register(buildIndex, "Stage" + std::to_string(buildIndex - 2), StageScene(FixtureStage::Build));
-    for (auto [index, name] : {std::pair{34, "EndScene"}, {35, "Ending"}, {37, "LetterEnding"}})
+    for (auto [index, name] : {std::pair{0, "FirstScene"}, {1, "StageSelectScene"}, {34, "EndScene"}, {35, "Ending"},
+                               {37, "LetterEnding"}})
         if (BuildList::NameOf(index).empty()) BuildList::Register(index, name, Empty);
 }
 
@@ -112,4 +113,11 @@ bool FrameworkTest::Traced(const std::string& part) {
     for (const auto& l : Trace::Lines())
         if (l.find(part) != std::string::npos) return true;
     return false;
+}
+
+int FrameworkTest::TraceLine(const std::string& part) {
+    const auto& lines = Trace::Lines();
+    for (size_t i = 0; i < lines.size(); ++i)
+        if (lines[i].find(part) != std::string::npos) return static_cast<int>(i);
+    return -1;
 }

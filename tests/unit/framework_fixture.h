@@ -46,7 +46,7 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // The fixture stage at a build index; the result and ending scenes as stubs.
+    // The fixture stage at a build index; the title, stage select, result and ending scenes as stubs.
     void RegisterStage(int buildIndex);
     void Load(int buildIndex);  // loads it and runs its first frame (Start)
     void Frames(int n);
@@ -66,4 +66,6 @@ protected:
     std::string SceneName() const;
     FixtureManager& Controller() const;
     static bool Traced(const std::string& part);
+    // Index of the first trace line containing `part`, or -1.
+    static int TraceLine(const std::string& part);
 };

@@ -110,8 +110,11 @@ TEST_F(FrameworkTest, AReleaseUsesTheFirstRowWhoseFlagIsSetAndConsumesOnlyThatFl
         EXPECT_TRUE(Box().empty());
         // The used flag is cleared by the item; the other stays as its target set it.
         EXPECT_FALSE(c.toOk ? SaraOK::correct : SaraNG::uncorrect);
-        if (c.toOk) EXPECT_EQ(SaraNG::uncorrect, ngWasSet);
-        if (c.toFail) EXPECT_EQ(SaraOK::correct, okWasSet);
+        if (c.toOk) {
+            EXPECT_EQ(SaraNG::uncorrect, ngWasSet);
+        } else {
+            EXPECT_EQ(SaraOK::correct, okWasSet);
+        }
     }
 }
 
@@ -219,11 +222,15 @@ TEST_F(FrameworkTest, DropTargetsSetTheFlagOfTheOverlappingTagUntilItLeaves) {
         });
         Runtime::Get().LoadNow(50);
         Frames(1);
-        if (c.flag) EXPECT_TRUE(*c.flag);
+        if (c.flag) {
+            EXPECT_TRUE(*c.flag);
+        }
         EXPECT_FALSE(SaraOK::correct);
         Obj("item").localPosition = {600, 0, 0};
         Frames(1);
-        if (c.flag) EXPECT_FALSE(*c.flag);
+        if (c.flag) {
+            EXPECT_FALSE(*c.flag);
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include "framework/hinto_manager.h"
 #include "framework_fixture.h"
+#include "services/banner_ad.h"
 #include "shell/fade_manager.h"
 #include "shell/lang_manager.h"
 
@@ -48,6 +49,30 @@ TEST_F(FrameworkTest, TheNextStageSceneClearsFlagsTheResultSceneLeftSet) {
     EXPECT_FALSE(FinishManagr::gameClear);
 }
 
+TEST_F(FrameworkTest, TheBottomBannerGoesJustBeforeTheResultSceneButStaysOnTheWayIntoTheEnding) {
+    RegisterStage(stage2);
+    RegisterStage(stage30);
+    Load(stage2);
+    Runtime::Get().Active()->Create("BannerAd").AddComponent<BannerAd>();  // kept, as the title places it
+    Frames(1);
+    ASSERT_TRUE(Traced("banner bottom show"));
+    Obj("FinishManagr").GetComponent<FinishManagr>()->failedGame6();
+    Frames(59);
+    EXPECT_EQ(TraceLine("banner bottom hide"), -1);
+    Frames(1);
+    const int hide = TraceLine("banner bottom hide");
+    ASSERT_GE(hide, 0);
+    EXPECT_LT(hide, TraceLine("scene EndScene"));
+
+    Load(stage30);
+    BannerAd::Instance()->ShowAd();
+    Trace::Clear();
+    Obj("FinishManagr").GetComponent<FinishManagr>()->AllClearGame();
+    Seconds(2);
+    ASSERT_EQ(Runtime::Get().Active()->buildIndex, 35);
+    EXPECT_EQ(TraceLine("banner bottom hide"), -1);
+}
+
 TEST_F(FrameworkTest, AllClearFadesIntoTheRouteTheLetterChoseWhenTheSceneWasCreated) {
     struct Case {
         int tegamiAtCreation, tegamiLater, route;
@@ -76,8 +101,9 @@ TEST_F(FrameworkTest, ArrowsAtSceneStartFollowTheBuildIndex) {
         bool left, right;
     };
     // The scene authors both arrows active.
-    const Case cases[] = {{3, false, false},  {12, false, false}, {17, false, false}, {31, false, false},
-                          {13, false, true},  {32, false, true},  {stage22, true, true}, {2, false, true},
+    const Case cases[] = {{3, false, false},  {12, false, false}, {15, false, false}, {17, false, false},
+                          {27, false, false}, {31, false, false}, {13, false, true},  {14, false, true},
+                          {16, false, true},  {32, false, true},  {stage22, true, true}, {2, false, true},
                           {33, false, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.index);
@@ -159,4 +185,34 @@ TEST_F(FrameworkTest, PauseMenuStaysShutWhileTheHintMenuIsOpen) {
     TapOn("PoseManager/PoseButton");
     EXPECT_EQ(Obj("PoseManager/top").GetComponent<Text>()->text, "トップ画面");
     EXPECT_EQ(Obj("PoseManager/otherStage").GetComponent<Text>()->text, "他のステージ");
+}
+
+TEST_F(FrameworkTest, HintMenuStaysShutWhilePausedAndLeavingKeepsThePauseFlagUntilTheNextStage) {
+    struct Case {
+        const char* button;
+        const char* scene;
+    };
+    const Case cases[] = {{"PoseManager/TopButton", "FirstScene"}, {"PoseManager/OtherStageButton", "StageSelectScene"}};
+    RegisterStage(stage2);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        Load(stage2);
+        TapOn("PoseManager/PoseButton");
+        ASSERT_TRUE(PoseManager::onPose);
+        Obj("HintoManager").GetComponent<HintoManager>()->OnHintoMenu();
+        EXPECT_FALSE(HintoManager::onHinto);
+        EXPECT_FALSE(Active("HintoManager/hintoMenu"));
+
+        TapOn(c.button);
+        EXPECT_EQ(SceneName(), c.scene);
+        EXPECT_TRUE(PoseManager::onPose);  // abandoned, not closed
+        Load(stage2);
+        EXPECT_FALSE(PoseManager::onPose);
+    }
+
+    // The pause menu does not stop the stage: an outcome under it still moves on.
+    TapOn("PoseManager/PoseButton");
+    Obj("FinishManagr").GetComponent<FinishManagr>()->ClearGame();
+    Seconds(1);
+    EXPECT_EQ(SceneName(), "EndScene");
 }
