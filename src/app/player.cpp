@@ -136,8 +136,10 @@ private:
         } else if (k == "active" || k == "inactive") {
             std::string why;
             o = FindTarget(w[1], why);
-            if (!o && k == "inactive" && w[1][0] == '@') {
-                c.ok = true;  // nothing active is bound to it
+            if (!o && w[1][0] == '@') {
+                // Nothing active is bound to it (yet): "until active @onTapOK" waits for it.
+                c.ok = k == "inactive";
+                c.got = "nothing active bound to " + w[1].substr(1);
                 return c;
             }
             if (!o) {
@@ -348,7 +350,8 @@ int PlayScripts(const std::vector<std::string>& paths, const PlayOptions& option
             std::cerr << path << ":0: cannot make a save folder\n";
             return 2;
         }
-        if (!options.lang.empty()) SystemLanguage::SetOverride(options.lang);
+        // A fresh game sees the system's language, not the last script's `lang` line.
+        SystemLanguage::SetOverride(options.lang);
         Trace::Clear();
         Outcome r;
         {

@@ -43,6 +43,7 @@ void Runtime::Reset() {
     purge_.clear();
     Tween::Reset();
     Physics::Reset();
+    rng_.seed(12345);  // a fresh game draws the same numbers whether or not it is the process's first
     time = 0;
     deltaTime = 0;
     frame = 0;

@@ -45,6 +45,7 @@ void BuildStage5(StageSceneBuilder& b) {
 
     ctrl.signal_red = Kit::Picture(s, "signal_red", &street, {200, 230}, "kit/props/signal_ped_red").gameObject;
     ctrl.signal_green = Kit::Picture(s, "signal_green", &street, {200, 230}, "kit/props/signal_ped_green").gameObject;
+    ctrl.signal_green->SetActive(false);  // the light is red from the first frame
     ctrl.cat = Kit::Picture(s, "cat", &street, {-380, -470}, "kit/cats/kitten_normal", {150, 173}).gameObject;
     // The car waits right of the crossing, its nose just in view.
     ctrl.car = Kit::Picture(s, "car", &street, {560, -190}, "kit/props/car_blue").gameObject;

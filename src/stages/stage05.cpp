@@ -9,6 +9,12 @@
 #include "shell/lang_manager.h"
 #include "shell/sound_controller.h"
 
+namespace {
+// Frame times summed in a float can fall a hair short of the limit (at 30 fps, 210
+// frames make 6.99999 s); the slack turns the light on the frame that reaches it.
+constexpr float countSlack = 1e-4f;
+}  // namespace
+
 void Stage5Manager::Start() {
     anim1 = parentCat->GetComponent<Animator>();
     panel->SetActive(false);
@@ -31,7 +37,7 @@ void Stage5Manager::Start() {
 // The count runs under the pause and hint menus too: nothing slows the clock.
 void Stage5Manager::Update() {
     if (!ontap) countup += Time::deltaTime();
-    if (countup >= timeLimit) {
+    if (countup >= timeLimit - countSlack) {
         clear = true;
         signal_green->SetActive(true);
         signal_red->SetActive(false);

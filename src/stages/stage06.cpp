@@ -14,7 +14,11 @@ bool Stage6Manager::playingGame = false;
 
 namespace {
 ResetOnBoot reset([] { Stage6Manager::playingGame = false; });
-}
+
+// Frame times summed in a float fall a hair short of 1.5 on the 90th frame at 60 fps;
+// the slack keeps every pop-up on its beat instead of a frame late.
+constexpr float countSlack = 1e-4f;
+}  // namespace
 
 void Stage6Manager::Start() {
     anim1 = parentCat->GetComponent<Animator>();
@@ -30,7 +34,7 @@ void Stage6Manager::Start() {
 
 void Stage6Manager::Update() {
     if (playingGame) delta += Time::deltaTime();
-    if (delta >= span) {
+    if (delta >= span - countSlack) {
         delta = 0;
         StartSequence(PlayMogura());  // pop-ups may overlap; each is short
     }
