@@ -129,7 +129,7 @@ void HintMenu::HandleShowResult(Ads::Result result) {
             Log::Error("The ad failed to be shown.");
             break;
         case Ads::Result::Skipped:
-            Log::Warning("The ad was skipped before reaching the end.");
+            Log::Info("The ad was skipped before reaching the end.");
             break;
         case Ads::Result::Finished:
             Log::Info("The ad was successfully shown.");

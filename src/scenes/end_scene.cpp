@@ -22,16 +22,16 @@ void PopIn(Animator& a, const char* param, GameObject* o) {
 
 Button& WideButton(Scene& s, const char* name, GameObject* parent, Vec2 pos, const char* op, std::function<void()> call,
                    const char* labelName, Text*& label) {
-    Button& b = Kit::PictureButton(s, name, parent, pos, {420, 150}, "UI/kit/button", op, std::move(call));
-    label = &Kit::Label(s, labelName, b.gameObject, {0, 4}, {400, 110}, "", 60, Color::White());
+    Button& b = Kit::PictureButton(s, name, parent, pos, {440, 140}, "UI/kit/button", op, std::move(call));
+    label = &Kit::Label(s, labelName, b.gameObject, {0, 4}, {420, 100}, "", 60, Color::White());
     label->bold = true;
     return b;
 }
 
 Button& SmallButton(Scene& s, const char* name, GameObject* parent, Vec2 pos, const char* op, std::function<void()> call,
                     const char* labelName, Text*& label) {
-    Button& b = Kit::PictureButton(s, name, parent, pos, {280, 120}, "UI/kit/button_small", op, std::move(call));
-    label = &Kit::Label(s, labelName, b.gameObject, {0, 4}, {260, 90}, "", 44, Color::White());
+    Button& b = Kit::PictureButton(s, name, parent, pos, {280, 110}, "UI/kit/button_small", op, std::move(call));
+    label = &Kit::Label(s, labelName, b.gameObject, {0, 4}, {260, 84}, "", 44, Color::White());
     label->bold = true;
     return b;
 }
@@ -52,11 +52,13 @@ void BuildEndScene(Scene& s) {
 
     GameObject& ui = Kit::Layer(s, "Canvas", 0);
     end->imageback = Kit::Picture(s, "imageback", &ui, {0, 0}, "image/Result/back", {1080, 1920}).gameObject;
-    Text& heading = Kit::Label(s, "resolteText", &ui, {0, 650}, {1000, 200}, "", 130, kInk);
+    // Everything sits above y = -210: the large banner, a medium rectangle at the bottom of the
+    // screen, covers the lower 750 units of a 9:16 screen while the scene shows.
+    Text& heading = Kit::Label(s, "resolteText", &ui, {0, 700}, {760, 180}, "", 120, kInk);
     heading.bold = true;
     end->resolteText = &heading;
 
-    GameObject* circle = Kit::Picture(s, "circle", &ui, {0, 200}, "image/Result/circle", {780, 780}).gameObject;
+    GameObject* circle = Kit::Picture(s, "circle", &ui, {0, 360}, "image/Result/circle", {600, 600}).gameObject;
     circle->AddComponent<Animator>()
         ->OnTrue("End")
         .At(0, [circle] { circle->localScale = {0.6f, 0.6f, 1}; })
@@ -65,33 +67,33 @@ void BuildEndScene(Scene& s) {
         .ScaleTo(1.8, circle, {1.05f, 1.05f, 1}, 1.2)
         .Length(3.0);
     end->circle = circle;
-    end->imageCharacter = Kit::Picture(s, "imageCharacter", &ui, {0, 200}, "image/End/clear", {600, 600}).gameObject;
+    end->imageCharacter = Kit::Picture(s, "imageCharacter", &ui, {0, 360}, "image/End/clear", {460, 460}).gameObject;
 
-    Button& next = WideButton(s, "nextButton", &ui, {0, -230}, "NextStage", [end] { end->NextStage(); },
+    Button& next = WideButton(s, "nextButton", &ui, {150, 20}, "NextStage", [end] { end->NextStage(); },
                               "nextStageButton", end->nextStageButton);
     end->nextButton = next.gameObject;
     PopIn(*next.gameObject->AddComponent<Animator>(), "Button", next.gameObject);
     // Playing the cleared stage again belongs to the success layout: it comes and goes with next.
-    SmallButton(s, "successOneMoreButton", next.gameObject, {0, -175}, "SuccessOneMore",
+    SmallButton(s, "successOneMoreButton", next.gameObject, {-480, 0}, "SuccessOneMore",
                 [end] { end->SuccessOneMore(); }, "retrySButton", end->retrySButton);
 
-    Button& again = WideButton(s, "oneMoreButton", &ui, {0, -230}, "OneMore", [end] { end->OneMore(); },
+    Button& again = WideButton(s, "oneMoreButton", &ui, {0, 20}, "OneMore", [end] { end->OneMore(); },
                                "retryButton", end->retryButton);
     end->oneMoreButton = again.gameObject;
     again.gameObject->SetActive(false);
 
     Text* hintLabel = nullptr;
-    SmallButton(s, "hintButton", &ui, {-340, -580}, "OnHintoMenu", [hints] { hints->OnHintoMenu(); },
+    SmallButton(s, "hintButton", &ui, {-340, -130}, "OnHintoMenu", [hints] { hints->OnHintoMenu(); },
                 "hintoFButton", hintLabel);
     end->hintoFButton = hintLabel;
-    end->sharaSuccess = SmallButton(s, "sharaSuccess", &ui, {0, -580}, "OnClickShare",
+    end->sharaSuccess = SmallButton(s, "sharaSuccess", &ui, {0, -130}, "OnClickShare",
                                     [share] { share->OnClickShare(); }, "buttonShareTx", end->buttonShareTx)
                             .gameObject;
-    end->sharaFailed = SmallButton(s, "sharaFailed", &ui, {0, -580}, "OnClickShareFail",
+    end->sharaFailed = SmallButton(s, "sharaFailed", &ui, {0, -130}, "OnClickShareFail",
                                    [share] { share->OnClickShareFail(); }, "buttonShareFTx", end->buttonShareFTx)
                            .gameObject;
     end->sharaFailed->SetActive(false);
-    SmallButton(s, "reviewButton", &ui, {340, -580}, "OnTapReview", [end] { end->OnTapReview(); }, "buttonReviewTx",
+    SmallButton(s, "reviewButton", &ui, {340, -130}, "OnTapReview", [end] { end->OnTapReview(); }, "buttonReviewTx",
                 end->buttonReviewTx);
 
     // The top buttons leave without the next/retry operations: they drop the large banner themselves.

@@ -98,7 +98,9 @@ TEST_P(RewardedAdvertTest, OnlyAFinishedAdvertUnlocks) {
     Frames(2);
 
     EXPECT_EQ(Traced("ad show rewardedVideo"), c.answer != Ads::Answer::Unready);
-    if (*c.log) EXPECT_TRUE(Traced(c.log)) << c.log;
+    if (*c.log) {
+        EXPECT_TRUE(Traced(c.log)) << c.log;
+    }
     EXPECT_EQ(Count("log "), *c.log ? 1 : 0);
     EXPECT_EQ(Prefs::GetInt("Stage3Hinto0"), c.unlocks ? 1 : 0);
     EXPECT_EQ(Active("HintoManager/hinto[0]"), c.unlocks);
@@ -116,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
     Results, RewardedAdvertTest,
     ::testing::Values(
         AdvertCase{"Finished", Ads::Answer::Finished, "log info \"The ad was successfully shown.\"", true},
-        AdvertCase{"Skipped", Ads::Answer::Skipped, "log warning \"The ad was skipped before reaching the end.\"", false},
+        AdvertCase{"Skipped", Ads::Answer::Skipped, "log info \"The ad was skipped before reaching the end.\"", false},
         AdvertCase{"Failed", Ads::Answer::Failed, "log error \"The ad failed to be shown.\"", false},
         AdvertCase{"Unready", Ads::Answer::Unready, "", false}),
     [](const auto& info) { return std::string(info.param.name); });
