@@ -24,7 +24,8 @@ HowToPlayWindow BuildHowToPlayWindow(Scene& s, const std::function<void()>& clos
     for (int i = 0; i < 3; ++i) {
         Kit::Rect(s, "row" + std::to_string(i + 1), w.chutorial, {0, rowY[i]}, {820, 220}, Color::Hex("#fdf0dc"));
         w.picture[i] = &Kit::Node(s, "picture" + std::to_string(i + 1), w.chutorial, {-280, rowY[i]}, {220, 220});
-        Text& t = Kit::Label(s, "text" + std::to_string(i + 1), w.chutorial, {110, rowY[i]}, {540, 200}, "", 40, ink);
+        // Wide enough for the longest Japanese line on one row ("気になる場所をタップしよう！").
+        Text& t = Kit::Label(s, "text" + std::to_string(i + 1), w.chutorial, {120, rowY[i]}, {570, 200}, "", 38, ink);
         t.alignment = Text::Align::MiddleLeft;
         w.line[i] = &t;
     }

@@ -22,9 +22,16 @@ void Walk(Clip& clip, double from, double to, const std::vector<GameObject*>& ca
         for (GameObject* c : cats) clip.MoveBy(t, c, {0, 16}, 0.12).MoveBy(t + 0.125, c, {0, -16}, 0.12);
 }
 
+// Plays the family's walk-in when START first shows it (the controller hides the group
+// until then, so Start runs at that moment).
+class WalkIn : public Component {
+public:
+    void Start() override { gameObject->GetComponent<Animator>()->Play("WalkIn"); }
+};
+
 // The black cat leads, the calico mother follows, the kitten trots behind.
 GameObject& CatFamily(Scene& s, GameObject& street, Stage3Manager& ctrl) {
-    GameObject& group = Kit::Node(s, "catParent", &street);
+    GameObject& group = Kit::Node(s, "catParent", &street, {-400, 0});
     GameObject* g = &group;
     GameObject* kuro = Kit::Picture(s, "kuro", &group, {-190, -290}, "kit/cats/kuro_normal", {156, 180}).gameObject;
     GameObject* mike = Kit::Picture(s, "mike", &group, {-320, -290}, "kit/cats/mike_normal", {156, 180}).gameObject;
@@ -33,6 +40,13 @@ GameObject& CatFamily(Scene& s, GameObject& street, Stage3Manager& ctrl) {
     std::vector<GameObject*> cats{kuro, mike, kitten};
 
     Animator* anim = group.AddComponent<Animator>();
+    // In from the left edge while the START caption shows; "OK" or "Fail" takes over 0.5 s
+    // after the caption, with the family just short of the hole.
+    Clip& in = anim->State("WalkIn");
+    in.MoveTo(0.0, g, {0, 0}, 2.3);
+    Walk(in, 0.0, 2.3, cats);
+    in.Length(2.3);
+    group.AddComponent<WalkIn>();
     // Over the covered hole and away.
     Clip& ok = anim->OnTrue("OK");
     ok.SpriteSwap(0.0, kitten, "kit/cats/kitten_happy").MoveTo(0.0, g, {1100, 0}, 1.5);
@@ -59,7 +73,7 @@ void StartButton(Scene& s, GameObject& ui, Stage3Manager& ctrl) {
 
     GameObject& caption = Kit::Node(s, "textStart", &ui, {0, 250}, {700, 260});
     Kit::Picture(s, "startBurst", &caption, {0, 0}, art + "start_caption");
-    ctrl.startText = &Kit::Label(s, "startText", &caption, {0, 0}, {620, 200}, "", 120, orange);
+    ctrl.startText = &Kit::Label(s, "startText", &caption, {0, 0}, {620, 200}, "", 100, orange);
     ctrl.startText->bold = true;
     ctrl.textStart = &caption;
 }
@@ -72,8 +86,12 @@ void HowToPlay(Scene& s, Stage3Manager& ctrl) {
     ctrl.chutorial = w.chutorial;
     ctrl.minigameText = w.heading;
     w.heading->gameObject->name = "minigameText";
-    w.heading->gameObject->localPosition = {-90, 450, 0};
-    GameObject& badge = *Kit::Picture(s, "miniStartBadge", w.howToplay, {250, 450}, "UI/kit/button_small", {200, 100})
+    // The heading keeps one line in both languages ("ミニゲームステージ！" is the long one); the START
+    // badge sits under it, and the three rows move down to make room.
+    w.heading->fontSize = 56;
+    w.heading->gameObject->localPosition = {0, 465, 0};
+    w.chutorial->localPosition = {0, -70, 0};
+    GameObject& badge = *Kit::Picture(s, "miniStartBadge", w.howToplay, {0, 365}, "UI/kit/button_small", {200, 100})
                              .gameObject;
     ctrl.miniStart = &Kit::Label(s, "miniStart", &badge, {0, 4}, {190, 80}, "", 36, Color::White());
     ctrl.miniStart->bold = true;
