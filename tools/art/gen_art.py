@@ -57,6 +57,19 @@ def write(path, text):
         f.write(text)
 
 
+GENERATED = "<!-- placeholder from gen_art.py -->"
+
+
+def write_unless_drawn(path, text):
+    # A stage's preview is redrawn by hand once its street exists; keep that one.
+    full = os.path.join(ROOT, path + ".svg")
+    if os.path.exists(full):
+        with open(full) as f:
+            if GENERATED not in f.read():
+                return
+    write(path, text.rstrip("\n") + GENERATED + "\n")
+
+
 def g(body, tr=None, **attrs):
     a = "".join(f' {k.replace("_", "-")}="{v}"' for k, v in attrs.items())
     t = f' transform="{tr}"' if tr else ""
@@ -996,7 +1009,7 @@ def named_misc():
     write("image/moji_star", road_marking("star"))
     write("image/stage", plain_preview())
     for s in range(1, 31):
-        write(f"Stage/stage{s}", preview(s))
+        write_unless_drawn(f"Stage/stage{s}", preview(s))
     write("UI/previous-game", previous_game(True))
     write("UI/previous-game_eng", previous_game(False))
     write("UI/clear_bad_post", clear_post(True))
