@@ -13,6 +13,7 @@
 namespace {
 const char* kUsage = R"(usage:
   mewdrift [--lang ja|en]            play in a window
+           [--frames N] [--tour]     quit after N frames; visit every scene once and quit
   mewdrift play [options] SCRIPT...  run scripts headless; prints the trace
   mewdrift shots DIR                 render every scene to DIR/NN-Name.png, no display needed
   mewdrift inspect SCENE             list a scene's objects (SCENE: name or build index)
@@ -67,6 +68,10 @@ int main(int argc, char** argv) {
         for (size_t i = 0; i < args.size(); ++i) {
             if (args[i] == "--lang" && i + 1 < args.size() && (args[i + 1] == "ja" || args[i + 1] == "en"))
                 w.lang = args[++i];
+            else if (args[i] == "--frames" && i + 1 < args.size() && ParseInt(args[i + 1].c_str(), w.frames, 1, 1 << 30))
+                ++i;
+            else if (args[i] == "--tour")
+                w.tour = true;
             else
                 return Usage("unknown option " + args[i]);
         }

@@ -11,6 +11,8 @@ struct WindowOptions {
     int width = 540;
     int height = 960;
     std::string lang;  // empty: the system's
+    int frames = 0;    // quit after this many frames (0: when closed); smoke tests, benchmarks
+    bool tour = false;  // visit every scene of the build list once, then quit (benchmarks)
 };
 // Runs the game in a window until it is closed. Returns the process exit code; with no
 // display, says so in one line and returns 1.

@@ -4,11 +4,14 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 
+#include "app/boot.h"
 #include "platform/camera.h"
 #include "platform/paths.h"
 #include "platform/render.h"
@@ -357,20 +360,79 @@ TEST(AdvertOverlayTest, SkippableAfterFiveSecondsFinishedWhenItRunsOut) {
     }
 }
 
-TEST(RunWindowTest, NoDisplaySaysSoAndReturnsOne) {
-    const char* old = std::getenv("SDL_VIDEODRIVER");
-    std::string keep = old ? old : "";
-    setenv("SDL_VIDEODRIVER", "no-such-driver", 1);
+// Sets environment variables for one scope (null: unset) and puts the old values back.
+class Env {
+public:
+    Env(std::initializer_list<std::pair<const char*, const char*>> vars) {
+        for (auto [name, value] : vars) {
+            const char* old = std::getenv(name);
+            saved_.push_back({name, old ? std::optional<std::string>(old) : std::nullopt});
+            if (value)
+                setenv(name, value, 1);
+            else
+                unsetenv(name);
+        }
+    }
+    ~Env() {
+        for (auto& [name, old] : saved_)
+            if (old)
+                setenv(name.c_str(), old->c_str(), 1);
+            else
+                unsetenv(name.c_str());
+    }
+
+private:
+    std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+};
+
+TEST(RunWindowTest, NoDisplaySaysSoInOneLineAndReturnsOne) {
+    struct Case {
+        const char* videoDriver;
+        const char* display;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"no-such-driver", nullptr, "no-such-driver"},
+        {nullptr, nullptr, "neither DISPLAY nor WAYLAND_DISPLAY is set"},
+    };
+    for (const Case& c : cases) {
+        Env env{{"SDL_VIDEODRIVER", c.videoDriver}, {"DISPLAY", c.display}, {"WAYLAND_DISPLAY", nullptr}};
+        testing::internal::CaptureStderr();
+        int rc = Render::RunWindow({});
+        std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(rc, 1);
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+        EXPECT_EQ(err.rfind("mewdrift: no display available", 0), 0u) << err;
+        EXPECT_NE(err.find(c.why), std::string::npos) << err;
+        EXPECT_NE(err.find("mewdrift play SCRIPT, mewdrift shots DIR"), std::string::npos) << err;
+    }
+}
+
+// SDL's offscreen video driver stands in for a display: the whole window path runs.
+TEST(RunWindowTest, WindowWithoutSoundRunsQuitsCleanlyAndKeepsTheStore) {
+    fs::path dir = fs::temp_directory_path() / ("mewdrift-window-" + std::to_string(::getpid()));
+    fs::create_directories(dir / "data");
+    Env env{{"SDL_VIDEODRIVER", "offscreen"},
+            {"SDL_AUDIODRIVER", "no-such-driver"},
+            {"XDG_CACHE_HOME", (dir / "cache").c_str()}};
+    Paths::SetDataDir((dir / "data").string());
+    std::ofstream(dir / "data/prefs") << "broken";  // a damaged store does not stop the game
     testing::internal::CaptureStderr();
-    int rc = Render::RunWindow({});
+    Render::WindowOptions o;
+    o.frames = 30;
+    int rc = Render::RunWindow(o);
     std::string err = testing::internal::GetCapturedStderr();
-    if (old)
-        setenv("SDL_VIDEODRIVER", keep.c_str(), 1);
-    else
-        unsetenv("SDL_VIDEODRIVER");
-    EXPECT_EQ(rc, 1);
-    EXPECT_NE(err.find("mewdrift: no display available"), std::string::npos) << err;
-    EXPECT_NE(err.find("mewdrift play SCRIPT"), std::string::npos) << err;
+    Paths::SetDataDir("");
+    EXPECT_EQ(rc, 0) << err;
+    EXPECT_FALSE(Game::Running()) << "closing the window quits the game";
+    // Sound is opened in the background; 30 frames leave it time to find there is none.
+    size_t first = err.find("no audio device");
+    EXPECT_NE(first, std::string::npos) << err;
+    EXPECT_EQ(err.find("no audio device", first + 1), std::string::npos) << "said once: " << err;
+    EXPECT_EQ(err.find("ALSA lib"), std::string::npos) << "the sound library's own lines stay quiet: " << err;
+    Runtime::Get().Reset();
+    std::error_code ec;
+    fs::remove_all(dir, ec);
 }
 
 class MixerTest : public ::testing::Test {
@@ -387,11 +449,39 @@ protected:
 };
 
 TEST_F(MixerTest, NoAudioDeviceRunsSilentlyAndSaysSoOnce) {
+    bool before = MixerDevice::Warned();  // once a run: another test may have heard it
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
     EXPECT_EQ(MixerDevice::Open(), nullptr);
     EXPECT_EQ(MixerDevice::Open(), nullptr);
+    // The window's way: the device opens on the worker, plays wait for it, then nothing plays.
+    auto d = MixerDevice::OpenInBackground();
+    ASSERT_NE(d, nullptr);
+    d->Play(1, *AudioClips::Music(), true, 1, false);
+    d->WaitOpen();
+    d->Poll();
+    EXPECT_FALSE(d->Audible());
+    EXPECT_FALSE(d->IsPlaying(1));
+    d->Play(0, *AudioClips::Effect(2), false, 1, false);
+    d->SetMasterDb("SoundEffectVolume", -6);
+    d->Poll();
+    EXPECT_FALSE(d->IsPlaying(0));
+    d->Close();
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    EXPECT_EQ(Warnings(), 1);
+    EXPECT_EQ(Warnings(), before ? 0 : 1);
+    EXPECT_TRUE(MixerDevice::Warned());
+}
+
+TEST_F(MixerTest, PlaysBeforeTheDeviceIsOpenStartOnceItIs) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    auto d = MixerDevice::OpenInBackground();
+    d->Play(0, *AudioClips::Effect(3), false, 1, false);
+    EXPECT_TRUE(d->IsPlaying(0));  // waiting for the device counts as playing
+    d->WaitOpen();
+    d->Poll();
+    EXPECT_TRUE(d->Audible());
+    EXPECT_EQ(Mix_Playing(-1), 1);
+    d->Close();
+    EXPECT_FALSE(d->IsPlaying(0));
 }
 
 TEST_F(MixerTest, OneSoundPerChannelMutedKeepsPlayingMusicArrivesLate) {

@@ -1,5 +1,7 @@
 #include "platform/window/mixer_device.h"
 
+#include <dlfcn.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -7,39 +9,110 @@
 
 namespace {
 constexpr double kMadeInline = 2.0;  // seconds: a clip this short is made when first played
+void QuietAlsa();
+}  // namespace
+
+bool& MixerDevice::WarnedFlag() {
+    static bool warned = false;
+    return warned;
+}
+bool MixerDevice::Warned() { return WarnedFlag(); }
+
+void MixerDevice::Warn(const std::string& why) {
+    bool& warned = WarnedFlag();
+    if (warned) return;
+    warned = true;
+    Log::Warning("no audio device (" + why + "); the game runs silently");
+}
+
+namespace {
+// ALSA prints its own lines to stderr when there is no sound card; the one warning of
+// ours says it. The handler is looked up, not linked: SDL loads ALSA only when present.
+void SilentAlsa(const char*, int, const char*, int, const char*, ...) {}
+
+void QuietAlsa() {
+    using SetHandler = int (*)(void (*)(const char*, int, const char*, int, const char*, ...));
+    static const bool done = [] {
+        if (auto set = reinterpret_cast<SetHandler>(dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler"))) set(SilentAlsa);
+        return true;
+    }();
+    (void)done;
+}
+}  // namespace
+
+bool MixerDevice::OpenNow(std::string& why) {
+    QuietAlsa();
+    if (!SDL_WasInit(SDL_INIT_AUDIO) && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        why = SDL_GetError();
+        return false;
+    }
+    // The clips are mono 16-bit at 44.1 kHz; SDL converts for the hardware.
+    if (Mix_OpenAudioDevice(44100, AUDIO_S16SYS, 1, 1024, nullptr, 0) != 0) {
+        why = Mix_GetError();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    return true;
+}
+
+void MixerDevice::Begin() {
+    queued_.push_back(AudioClips::Music());
+    for (int i = 0; i < AudioClips::EffectCount(); ++i) queued_.push_back(AudioClips::Effect(i));
+    queued_.push_back(AudioClips::Click());
+    queued_.push_back(AudioClips::Typing());
+    worker_ = std::thread([this] { Work(); });
 }
 
 std::unique_ptr<MixerDevice> MixerDevice::Open() {
-    static bool warned = false;
-    auto silent = [](const std::string& why) {
-        if (!warned) {
-            warned = true;
-            Log::Warning("no audio device (" + why + "); the game runs silently");
-        }
-        return std::unique_ptr<MixerDevice>();
-    };
-    if (!SDL_WasInit(SDL_INIT_AUDIO) && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return silent(SDL_GetError());
-    // The clips are mono 16-bit at 44.1 kHz; SDL converts for the hardware.
-    if (Mix_OpenAudioDevice(44100, AUDIO_S16SYS, 1, 1024, nullptr, 0) != 0) {
-        std::string why = Mix_GetError();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return silent(why);
+    std::string why;
+    if (!OpenNow(why)) {
+        Warn(why);
+        return nullptr;
     }
     std::unique_ptr<MixerDevice> d(new MixerDevice);
-    d->open_ = true;
-    d->mixChannels_ = Mix_AllocateChannels(16);
-    d->queued_.push_back(AudioClips::Music());
-    for (int i = 0; i < AudioClips::EffectCount(); ++i) d->queued_.push_back(AudioClips::Effect(i));
-    d->queued_.push_back(AudioClips::Click());
-    d->queued_.push_back(AudioClips::Typing());
-    d->worker_ = std::thread([p = d.get()] { p->Work(); });
+    d->state_ = State::Open;
+    d->Ready();
+    d->Begin();
     return d;
+}
+
+std::unique_ptr<MixerDevice> MixerDevice::OpenInBackground() {
+    std::unique_ptr<MixerDevice> d(new MixerDevice);
+    d->Begin();  // the worker opens the device before it makes any clip
+    return d;
+}
+
+bool MixerDevice::Ready() {
+    if (open_) return true;
+    State st = state_;
+    if (st == State::Open) {
+        open_ = true;
+        mixChannels_ = Mix_AllocateChannels(16);
+        return true;
+    }
+    if (st == State::Failed && !sources_.empty()) sources_.clear();  // nothing will play them
+    return false;
+}
+
+void MixerDevice::WaitOpen() {
+    std::unique_lock lock(mutex_);
+    opened_.wait(lock, [&] { return state_ != State::Opening; });
 }
 
 MixerDevice::~MixerDevice() { Close(); }
 
 void MixerDevice::Work() {
     std::unique_lock lock(mutex_);
+    if (state_ == State::Opening) {
+        lock.unlock();
+        std::string why;
+        bool ok = OpenNow(why);
+        lock.lock();
+        why_ = why;
+        state_ = ok ? State::Open : State::Failed;
+        opened_.notify_all();
+        if (!ok) return;
+    }
     for (;;) {
         wake_.wait(lock, [&] { return stop_ || !queued_.empty(); });
         if (stop_) return;
@@ -53,21 +126,24 @@ void MixerDevice::Work() {
 }
 
 void MixerDevice::Close() {
-    if (!open_) return;
-    open_ = false;
-    Mix_HaltChannel(-1);
+    if (state_ == State::Closed) return;
     {
         std::lock_guard lock(mutex_);
         stop_ = true;
     }
     wake_.notify_all();
-    if (worker_.joinable()) worker_.join();
-    for (auto& [clip, c] : clips_)
-        if (c.chunk) Mix_FreeChunk(c.chunk);
+    if (worker_.joinable()) worker_.join();  // an open still under way finishes first
+    if (state_ == State::Open) {
+        Mix_HaltChannel(-1);
+        for (auto& [clip, c] : clips_)
+            if (c.chunk) Mix_FreeChunk(c.chunk);
+        Mix_CloseAudio();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
     clips_.clear();
     sources_.clear();
-    Mix_CloseAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    open_ = false;
+    state_ = State::Closed;
 }
 
 Mix_Chunk* MixerDevice::ChunkFor(AudioClip& clip, bool& coming) {
@@ -128,14 +204,17 @@ void MixerDevice::Start(Source& s) {
 }
 
 void MixerDevice::Play(int channel, AudioClip& clip, bool loop, float volume, bool muted) {
-    if (!open_) return;
+    if (!Ready() && state_ != State::Opening) return;
     Source& s = sources_[channel];
-    if (s.mix >= 0) Mix_HaltChannel(s.mix);
+    if (open_ && s.mix >= 0) Mix_HaltChannel(s.mix);
     s.clip = &clip;
     s.loop = loop;
     s.volume = volume;
     s.muted = muted;
-    Start(s);
+    if (open_)
+        Start(s);
+    else
+        s.waiting = true;  // the device is still opening
 }
 
 void MixerDevice::Stop(int channel) {
@@ -155,8 +234,8 @@ void MixerDevice::SetMute(int channel, bool muted, float volume) {
 
 bool MixerDevice::IsPlaying(int channel) const {
     auto it = sources_.find(channel);
-    if (!open_ || it == sources_.end()) return false;
-    return it->second.waiting || (it->second.mix >= 0 && Mix_Playing(it->second.mix));
+    if (it == sources_.end() || !Audible()) return false;
+    return it->second.waiting || (open_ && it->second.mix >= 0 && Mix_Playing(it->second.mix));
 }
 
 void MixerDevice::SetMasterDb(const std::string& group, float db) {
@@ -172,7 +251,10 @@ void MixerDevice::SetMasterDb(const std::string& group, float db) {
 }
 
 void MixerDevice::Poll() {
-    if (!open_) return;
+    if (!Ready()) {
+        if (state_ == State::Failed) Warn(why_);
+        return;
+    }
     for (auto& [ch, s] : sources_)
         if (s.waiting) Start(s);
 }

@@ -6,9 +6,14 @@
 // before its clip is ready starts as soon as it is (Poll). Mute keeps a channel playing
 // at volume 0. The mixer parameters scale the music ("MusicVolume", looping sources)
 // and the effects ("SoundEffectVolume", the others).
+//
+// Opening a sound device can take a tenth of a second (longer when there is none and
+// every backend is tried), so the window opens it on the worker too: plays wait for it
+// like for a clip, and without a device Poll logs it once and the device goes silent.
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <atomic>
 #include <condition_variable>
 #include <map>
 #include <memory>
@@ -23,6 +28,9 @@ class MixerDevice : public AudioDevice {
 public:
     // Opens the default audio device; null, with one logged warning per run, without one.
     static std::unique_ptr<MixerDevice> Open();
+    // Returns at once and opens the device on the worker thread. Call nothing else of
+    // SDL's audio meanwhile; SDL's other subsystems must be started before.
+    static std::unique_ptr<MixerDevice> OpenInBackground();
     ~MixerDevice() override;
 
     void Play(int channel, AudioClip& clip, bool loop, float volume, bool muted) override;
@@ -31,13 +39,25 @@ public:
     bool IsPlaying(int channel) const override;
     void SetMasterDb(const std::string& group, float db) override;
 
-    // Starts the plays that waited for their clip. Once per frame.
+    // Starts the plays that waited for the device or their clip. Once per frame.
     void Poll();
+    // Whether sound is (or may still be) heard: false once there turned out to be no device.
+    bool Audible() const { return state_ != State::Failed && state_ != State::Closed; }
+    // Waits until the device is open or known to be missing (tests).
+    void WaitOpen();
+    // Whether this run already said that there is no device.
+    static bool Warned();
     // Stops every sound and closes the device; the device is silent afterwards.
     void Close();
 
 private:
+    enum class State { Opening, Open, Failed, Closed };
     MixerDevice() = default;
+    static bool OpenNow(std::string& why);  // the SDL side; true when a device opened
+    static void Warn(const std::string& why);
+    static bool& WarnedFlag();
+    void Begin();  // channels, the clip queue and the worker, once the device is open
+    bool Ready();  // the device is open; settles a finished background open first
     struct Clip {
         std::vector<short> samples;
         Mix_Chunk* chunk = nullptr;
@@ -57,7 +77,9 @@ private:
     int FreeMixChannel();
     void Work();
 
-    bool open_ = false;
+    bool open_ = false;  // main thread: Mix_* may be called
+    std::atomic<State> state_{State::Opening};
+    std::string why_;  // why opening failed (set by the worker before Failed)
     std::map<AudioClip*, Clip> clips_;
     std::map<int, Source> sources_;
     int mixChannels_ = 0;
@@ -68,6 +90,7 @@ private:
     std::map<AudioClip*, std::vector<short>> made_;
     std::vector<AudioClip*> queued_;  // in the order they are made
     std::condition_variable wake_;
+    std::condition_variable opened_;
     bool stop_ = false;
     std::thread worker_;
 };

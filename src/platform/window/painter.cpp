@@ -47,9 +47,10 @@ void Painter::Draw() {
     height_ = rt.screenHeight;
     Camera* cam = Camera::main();
     unit_ = cam->orthographicSize > 0 ? height_ / (2 * cam->orthographicSize) : 1;
-    // A few screens' worth of idle textures stay, so that going back and forth is instant.
+    // The window keeps a few screens' worth of idle textures, so that going back and forth
+    // is instant; screenshots draw each scene about once and keep little.
     std::size_t screen = static_cast<std::size_t>(width_) * height_ * 4;
-    sprites_.SetBudget(std::max<std::size_t>(6 * screen, 8u << 20));
+    sprites_.SetBudget(std::max<std::size_t>((async_ ? 6 : 2) * screen, 8u << 20));
     texts_.SetBudget(std::max<std::size_t>(screen, 4u << 20));
     sprites_.BeginFrame();
     texts_.BeginFrame();
@@ -79,8 +80,13 @@ SDL_FRect Painter::Snap(SDL_FRect r, int w, int h) const {
 void Painter::Put(SDL_Texture* t, SDL_FRect dst, SDL_Color mod, SDL_RendererFlip flip) {
     SDL_SetTextureColorMod(t, mod.r, mod.g, mod.b);
     SDL_SetTextureAlphaMod(t, mod.a);
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(t, &blend);
+    bool fading = blend == SDL_BLENDMODE_NONE && mod.a < 255;  // an opaque picture fading
+    if (fading) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_RenderCopyExF(renderer_, t, nullptr, &dst, 0, nullptr, flip);
     if (record_) record_->push_back({t, dst, mod, flip});
+    if (fading) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
 }
 
 void Painter::Fill(const SDL_FRect& r, SDL_Color c) {

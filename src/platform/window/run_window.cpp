@@ -1,6 +1,8 @@
 #include <cstdio>
 
 #include "platform/render.h"
+#include "platform/runtime.h"
+#include "platform/scene.h"
 #include "platform/window/window_session.h"
 
 namespace Render {
@@ -14,7 +16,23 @@ int RunWindow(const WindowOptions& options) {
                      why.c_str());
         return 1;
     }
-    while (session.Step()) {
+    if (options.tour) {
+        // Every scene once, its art ready and drawn: what a long session ends up holding.
+        for (int index : BuildList::Indices()) {
+            Runtime::Get().LoadNow(index);
+            if (!session.Step()) break;
+            session.painter().Sprites().Drain();
+            if (!session.Step()) break;
+        }
+    } else {
+        for (int n = 0; session.Step(); session.Pace()) {
+            if (options.frames <= 0) continue;
+            if (n == 0) {
+                std::printf("first frame\n");  // the start-up benchmark waits for this line
+                std::fflush(stdout);
+            }
+            if (++n >= options.frames) break;
+        }
     }
     session.Close();
     return 0;

@@ -76,7 +76,9 @@ std::string Folder() {
     std::string dir = base + "/sprites";
     static std::mutex m;
     std::lock_guard lock(m);
-    if (dir != folder) {
+    // Checked again when it went away meanwhile (a cleaned cache, a test's temporary home).
+    if (dir != folder || ::access(dir.c_str(), W_OK) != 0) {
+        folder.clear();
         std::error_code ec;
         fs::create_directories(dir, ec);
         if (ec || ::access(dir.c_str(), W_OK) != 0) return "";

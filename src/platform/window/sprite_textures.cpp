@@ -65,11 +65,25 @@ SpriteTextures::Texture* SpriteTextures::Nearest(Entry& e, int width) {
     return best;
 }
 
+namespace {
+bool Opaque(const std::uint32_t* px, std::size_t n) {
+    std::uint32_t all = 0xff000000u;
+    for (std::size_t i = 0; i < n; ++i) all &= px[i];
+    return (all >> 24) == 0xff;
+}
+}  // namespace
+
+// An opaque picture (a street, a wall) is copied without blending, several times faster
+// in software; the painter blends it only while it fades.
+void SpriteTextures::SetOpaque(SDL_Texture* t, bool opaque) {
+    SDL_SetTextureBlendMode(t, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+}
+
 SDL_Texture* SpriteTextures::FromPixels(Entry& e, int key, const Pixels& px) {
     SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, px.width, px.height);
     if (!t) return nullptr;
     SDL_UpdateTexture(t, nullptr, px.argb.data(), px.width * 4);
-    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SetOpaque(t, Opaque(px.argb.data(), px.argb.size()));
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
     e.sizes.push_back({key, px.width, px.height, t, frame_});
     bytes_ += static_cast<std::size_t>(px.width) * px.height * 4;
@@ -79,6 +93,7 @@ SDL_Texture* SpriteTextures::FromPixels(Entry& e, int key, const Pixels& px) {
 SDL_Texture* SpriteTextures::FromDisk(Entry& e, int width) {
     SDL_Texture* t = nullptr;
     int w = 0, h = 0;
+    bool opaque = true;
     bool ok = SpriteFileCache::Read(
         SpriteFileCache::FileFor(e.hash, width), w, h,
         [&](int bw, int bh) {
@@ -88,12 +103,13 @@ SDL_Texture* SpriteTextures::FromDisk(Entry& e, int width) {
         [&](int y, int rows, const std::uint32_t* px) {
             SDL_Rect r{0, y, w, rows};
             SDL_UpdateTexture(t, &r, px, w * 4);
+            opaque = opaque && Opaque(px, static_cast<std::size_t>(w) * rows);
         });
     if (!ok) {
         if (t) SDL_DestroyTexture(t);
         return nullptr;
     }
-    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SetOpaque(t, opaque);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
     e.sizes.push_back({width, w, h, t, frame_});
     bytes_ += static_cast<std::size_t>(w) * h * 4;

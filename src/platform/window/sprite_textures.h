@@ -7,6 +7,7 @@
 // come from the disk cache when there; otherwise the window rasterizes on a worker
 // thread and shows the nearest size it already has meanwhile, while screenshots
 // rasterize at once. Textures not drawn for a while go when the memory budget is full.
+// A texture without a transparent pixel is made with no blending (SDL_BLENDMODE_NONE).
 #include <SDL.h>
 
 #include <condition_variable>
@@ -86,6 +87,7 @@ private:
     SDL_Texture* FromDisk(Entry& e, int width);
     SDL_Texture* FromPixels(Entry& e, int key, const Pixels& px);
     void MarkBroken(Entry& e, const std::string& error);
+    static void SetOpaque(SDL_Texture* t, bool opaque);
     void Collect();
     void Request(Entry& e, const std::string& file, int width);
     void Work();

@@ -2,6 +2,8 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
+#include <random>
 
 #include "app/boot.h"
 #include "platform/log.h"
@@ -38,12 +40,29 @@ bool Set(const char* var) {
     const char* v = std::getenv(var);
     return v && *v;
 }
+
+// Whether an OpenGL renderer runs on a software rasterizer (Mesa's llvmpipe, softpipe).
+bool SoftwareGl(SDL_Renderer* renderer, std::string& name) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name || std::strncmp(info.name, "opengl", 6) != 0)
+        return false;
+    using GetString = const unsigned char* (*)(unsigned);
+    auto glGetString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* r = glGetString ? glGetString(0x1F01) : nullptr;  // GL_RENDERER, current after creation
+    if (!r) return false;
+    name = reinterpret_cast<const char*>(r);
+    for (const char* soft : {"llvmpipe", "softpipe", "Software Rasterizer", "swrast"})
+        if (name.find(soft) != std::string::npos) return true;
+    return false;
+}
 }  // namespace
 
 WindowSession::~WindowSession() { Close(); }
 
 bool WindowSession::Open(const Render::WindowOptions& options, std::string& why) {
     if (!options.lang.empty()) SystemLanguage::SetOverride(options.lang);
+    Log::SetEcho(true);
+    Trace::SetSink(nullptr);  // the trace is for scripts; the window keeps only the log
     if (!Set("SDL_VIDEODRIVER") && !Set("DISPLAY") && !Set("WAYLAND_DISPLAY")) {
         why = "neither DISPLAY nor WAYLAND_DISPLAY is set";
         return false;
@@ -59,6 +78,16 @@ bool WindowSession::Open(const Render::WindowOptions& options, std::string& why)
                                options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (window_) {
         renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        std::string raster;
+        if (renderer_ && !Set("SDL_RENDER_DRIVER") && SoftwareGl(renderer_, raster)) {
+            // GL rasterized on the CPU is slower than SDL's own software renderer, and its
+            // driver keeps the memory of every texture ever made.
+            Log::Info("OpenGL draws in software here (" + raster + "); using SDL's software renderer");
+            SDL_DestroyRenderer(renderer_);
+            renderer_ = nullptr;
+            // Nor may SDL show the software frame through GL: plain X11/Wayland surfaces.
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        }
         if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     }
     if (!renderer_) {
@@ -75,14 +104,12 @@ bool WindowSession::Open(const Render::WindowOptions& options, std::string& why)
     // The software renderer's scaled blits are slow: it gets sprites at their exact size.
     painter_ = std::make_unique<Painter>(renderer_, (info.flags & SDL_RENDERER_SOFTWARE) != 0, true);
     SDL_ShowCursor(SDL_ENABLE);  // a mouse player always sees the pointer
-    Log::SetEcho(true);
-    Trace::SetSink(nullptr);  // the trace is for scripts; the window keeps only the log
 
     if (SDL_Locale* locales = SDL_GetPreferredLocales()) {
         if (locales[0].language) SystemLanguage::SetPlatformLocale(locales[0].language);
         SDL_free(locales);
     }
-    if (auto mixer = MixerDevice::Open()) {
+    if (auto mixer = MixerDevice::OpenInBackground()) {
         mixer_ = mixer.get();
         AudioDevice::Install(std::move(mixer));
     }
@@ -110,6 +137,8 @@ bool WindowSession::Open(const Render::WindowOptions& options, std::string& why)
     CatchSignals();
     UpdateView();
     Game::Boot();
+    // Scripts replay one seed; a player gets new draws (stage 6's figures) each launch.
+    Runtime::Get().Seed(std::random_device{}());
     last_ = SDL_GetPerformanceCounter();
     return true;
 }
@@ -186,13 +215,15 @@ bool WindowSession::Step() {
     advert_.Draw(*painter_, rt.screenWidth, rt.screenHeight);
     toast_.Draw(*painter_, rt.screenWidth, rt.screenHeight);
     SDL_RenderPresent(renderer_);
-    // Without vsync (software renderer, some drivers) hold to about 60 frames a second.
-    if (!vsync_ || minimized_) {
-        double spent = double(SDL_GetPerformanceCounter() - now) / double(SDL_GetPerformanceFrequency());
-        double frame = minimized_ ? 0.05 : 1.0 / 60;
-        if (spent < frame) SDL_Delay(static_cast<Uint32>((frame - spent) * 1000));
-    }
+    frameStart_ = now;
     return true;
+}
+
+void WindowSession::Pace() {
+    if (!open_ || (vsync_ && !minimized_)) return;
+    double spent = double(SDL_GetPerformanceCounter() - frameStart_) / double(SDL_GetPerformanceFrequency());
+    double frame = minimized_ ? 0.05 : 1.0 / 60;
+    if (spent < frame) SDL_Delay(static_cast<Uint32>((frame - spent) * 1000));
 }
 
 void WindowSession::Close() {

@@ -26,6 +26,8 @@ public:
     // Events, one game frame of real time (at most 0.1 s), drawing. False once the player
     // closes the window or a SIGINT/SIGTERM came.
     bool Step();
+    // Without vsync (software renderer, some drivers) waits out the rest of a 60 Hz frame.
+    void Pace();
     // The player closes the game: unsaved writes are flushed, the window goes.
     void Close();
 
@@ -44,6 +46,7 @@ private:
     AdvertOverlay advert_;
     Toast toast_;
     Uint64 last_ = 0;
+    Uint64 frameStart_ = 0;
     bool vsync_ = false;
     bool closed_ = false;
     bool paused_ = false;
