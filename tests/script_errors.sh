@@ -16,6 +16,7 @@ check() {  # script, expected exit code, expected message part
 check passes.play 0 ""
 check unknown_command.play 2 "unknown_command.play:3: unknown command \"frobnicate\""
 check missing_target.play 2 "missing_target.play:4: no object named \"NoSuchThing\""
+check until_missing_target.play 2 "until_missing_target.play:3: no object named \"NoSuchThing\""
 check bad_condition.play 2 "bad_condition.play:1: expected: scene NAME"
 check unterminated.play 2 "unterminated.play:1: unterminated string"
 check failed_expectation.play 1 "failed_expectation.play:2: expected scene NoSuchScene, got scene FirstScene"

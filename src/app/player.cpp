@@ -297,7 +297,9 @@ private:
             long frames = c == "until" ? std::lround(std::stod(a.back()) * opt_.fps) : 0;
             for (long i = 0;; ++i) {
                 Check r = Evaluate(cond);
-                if (!r.error.empty()) return Error(r.error);
+                // A scene being loaded or added brings its objects a frame later: "until" waits
+                // for them; one that never shows up is still a script error.
+                if (!r.error.empty() && (c != "until" || i >= frames || stopSignal)) return Error(r.error);
                 if (r.ok) return {};
                 if (i >= frames || stopSignal) {
                     std::string expected = Join(cond);

@@ -78,6 +78,8 @@ bool OnScreen(Vec2 p) {
 }
 
 std::string TapOperation(const GameObject& o) {
-    if (auto* b = o.GetComponent<Button>()) return b->Label();
-    return {};
+    std::string ops;
+    if (auto* b = o.GetComponent<Button>())
+        for (auto& binding : b->onClick) ops += (ops.empty() ? "" : ",") + binding.label;
+    return ops;
 }

@@ -11,5 +11,5 @@ GameObject* FindTarget(const std::string& target, std::string& why);
 Vec2 TapPoint(const GameObject& o);
 // Whether a design-space point is on the visible screen.
 bool OnScreen(Vec2 world);
-// The operation a tap on the object calls ("" if none).
+// The operations a tap on the object calls, in order, comma-separated ("" if none).
 std::string TapOperation(const GameObject& o);
