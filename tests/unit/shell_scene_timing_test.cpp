@@ -50,6 +50,29 @@ TEST_F(SceneTimingTest, FadeIsWhiteAfterAFifthOfASecondAndLoadsAfterFourFifths) 
     EXPECT_EQ(FadeManager::fadeImage, nullptr);
 }
 
+TEST_F(SceneTimingTest, ASecondFadeRestartsFromTransparentWithTheNewTarget) {
+    BuildList::Register(50, "From", [](Scene&) {});
+    BuildList::Register(51, "To", [](Scene&) {});
+    BuildList::Register(52, "Other", [](Scene&) {});
+    Runtime::Get().LoadNow(50);
+    Frames(3);
+    FadeManager::FadeOut(51);
+    Frames(30);
+    Image* overlay = FadeManager::fadeImage;
+    EXPECT_FLOAT_EQ(overlay->color.a, 1);
+    FadeManager::FadeOut(52);
+    // The same overlay, cleared again.
+    EXPECT_EQ(FadeManager::fadeImage, overlay);
+    EXPECT_FLOAT_EQ(overlay->color.a, 0);
+    EXPECT_EQ(FadeManager::nextScene, 52);
+    Frames(47);
+    EXPECT_EQ(Active(), "From");
+    Frames(1);
+    EXPECT_EQ(Active(), "Other");
+    Frames(60);
+    EXPECT_EQ(Active(), "Other");
+}
+
 TEST_F(SceneTimingTest, TransitionLoadsTheSavedStageTwoSecondsAfterItStarts) {
     RegisterGameScenes();
     BuildList::Register(99, "Stage99", [](Scene&) {});

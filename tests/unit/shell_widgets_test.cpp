@@ -1,7 +1,8 @@
-// The sliding panel and the typewriter text.
+// The sliding panel, the typewriter text and the touch marker.
 #include "engine_fixture.h"
 #include "platform/audio.h"
 #include "platform/ui.h"
+#include "shell/mouse.h"
 #include "shell/on_move.h"
 #include "shell/type_writer.h"
 
@@ -115,5 +116,35 @@ TEST_F(WidgetsTest, TicksWithEveryCharacterUnlessMuted) {
         Seconds(0.3);  // the second
         EXPECT_EQ(aud->isPlaying(), !mute) << "mute " << mute;
     }
+}
+TEST_F(WidgetsTest, TheTouchMarkerFollowsTheFingerAndHidesWhenItLifts) {
+    Image* marker = nullptr;
+    Load([&](GameObject& g) {
+        auto* m = g.AddComponent<Mouse>();
+        GameObject& pic = g.GetScene()->Create("Mouse_Image", &g);
+        marker = pic.AddComponent<Image>();
+        m->Mouse_Image = marker;
+        m->canvasRect = &g;
+    });
+    EXPECT_FLOAT_EQ(marker->color.a, 0);
+    auto screen = [](Vec2 p) {
+        return Vec2{p.x + Runtime::Get().screenWidth / 2.0f, p.y + Runtime::Get().screenHeight / 2.0f};
+    };
+    Runtime::Get().QueuePointer({PointerEvent::Press, screen({100, -200})});
+    Frames(1);
+    EXPECT_FLOAT_EQ(marker->color.a, 1);
+    EXPECT_NEAR(marker->gameObject->localPosition.x, 100, 0.5);
+    EXPECT_NEAR(marker->gameObject->localPosition.y, -200, 0.5);
+    Runtime::Get().QueuePointer({PointerEvent::Move, screen({-50, 300})});
+    Frames(1);
+    EXPECT_FLOAT_EQ(marker->color.a, 1);
+    EXPECT_NEAR(marker->gameObject->localPosition.x, -50, 0.5);
+    EXPECT_NEAR(marker->gameObject->localPosition.y, 300, 0.5);
+    Runtime::Get().QueuePointer({PointerEvent::Release, screen({-50, 300})});
+    Frames(1);
+    EXPECT_FLOAT_EQ(marker->color.a, 0);
+    // No touch: the marker keeps its last colour.
+    Frames(5);
+    EXPECT_FLOAT_EQ(marker->color.a, 0);
 }
 }  // namespace
