@@ -5,7 +5,7 @@
 class Button;
 class Text;
 
-// Gives the text its Japanese and English forms (English until the component applies).
+// Gives the text its Japanese and English forms, starting in the current language.
 Text& Localize(Text& text, const std::string& japanese, const std::string& english);
 // The caption that Kit::PictureButton made for a button.
 Text* CaptionOf(Button& button);
