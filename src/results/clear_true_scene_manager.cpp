@@ -8,13 +8,14 @@
 #include "platform/services/share.h"
 #include "platform/ui.h"
 #include "services/attribution_events.h"
+#include "services/saved_count.h"
 #include "shell/lang_manager.h"
 #include "shell/sound_controller.h"
 
 void ClearTrueSceneManager::Start() {
-    allClear = Prefs::GetInt("ALLCLEAR", 0) + 1;
+    allClear = WrapAdd(Prefs::GetInt("ALLCLEAR", 0), 1);
     Prefs::SetInt("ALLCLEAR", allClear);
-    clearImage = Prefs::GetInt("CLEARIMAGE", 0) + 1;
+    clearImage = WrapAdd(Prefs::GetInt("CLEARIMAGE", 0), 1);
     Prefs::SetInt("CLEARIMAGE", clearImage);
     anim1 = panelPalent ? panelPalent->GetComponent<Animator>() : nullptr;
     if (anim1) anim1->SetBool("Clear", true);

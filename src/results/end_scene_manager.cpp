@@ -8,6 +8,7 @@
 #include "platform/ui.h"
 #include "services/attribution_events.h"
 #include "services/banner_ad.h"
+#include "services/saved_count.h"
 #include "shell/lang_manager.h"
 #include "shell/sound_controller.h"
 
@@ -131,19 +132,17 @@ void EndSceneManager::AdsDelete() {
 }
 
 void EndSceneManager::Line() {
-    PlayClickSE();
     SendEvent("JP_EndScene_Line");
     Url::Open("messaging");
 }
 
 void EndSceneManager::OnTapReview() {
-    PlayClickSE();
     SendLangEvent("EndScene_And_Review" + std::to_string(stageNoBefore));
     Url::Open("store");
 }
 
 void EndSceneManager::ShowReview() {
-    ++review;
+    review = WrapAdd(review, 1);
     Prefs::SetInt("REVIEW", review);
     Prefs::Save();
 }

@@ -3,6 +3,7 @@
 #include "platform/animator.h"
 #include "platform/prefs.h"
 #include "platform/scene.h"
+#include "services/saved_count.h"
 #include "shell/fade_manager.h"
 #include "shell/sound_controller.h"
 
@@ -12,7 +13,7 @@ void EndingManager::Start() {
     if (SoundController::instance) SoundController::instance->PlayBGM();
     anim1 = panelPalent ? panelPalent->GetComponent<Animator>() : nullptr;
     if (stageNo == 35) {
-        clearNO = Prefs::GetInt("CLEAR", 0) + 1;
+        clearNO = WrapAdd(Prefs::GetInt("CLEAR", 0), 1);
         Prefs::SetInt("CLEAR", clearNO);
         Prefs::Save();
         if (buttonSecond) buttonSecond->SetActive(clearNO != 1);

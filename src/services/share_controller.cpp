@@ -12,8 +12,8 @@
 #include "platform/services/share.h"
 #include "platform/settings.h"
 #include "services/attribution_events.h"
+#include "services/saved_count.h"
 #include "shell/lang_manager.h"
-#include "shell/sound_controller.h"
 
 namespace {
 bool ReadFile(const std::string& path, std::string& bytes, std::string& why) {
@@ -57,11 +57,10 @@ std::string ShareController::FailText(int stage, bool japanese) {
 
 void ShareController::Start() {
     stageNo = Prefs::GetInt("STAGE", 0);
-    stageNoBefore = stageNo - 1;
+    stageNoBefore = WrapAdd(stageNo, -1);
 }
 
 void ShareController::OnClickShare() {
-    PlayClickSE();
     const int n = stageNoBefore;  // "STAGE" already names the next stage
     SendLangEvent("EndScene_TwitterStage" + std::to_string(n));
     image = IsJapanese() ? "Photo.jpg" : "Photo_Eng.jpg";
@@ -70,7 +69,6 @@ void ShareController::OnClickShare() {
 }
 
 void ShareController::OnClickShareFail() {
-    PlayClickSE();
     const int n = stageNo;  // a failure leaves "STAGE" on the failed stage
     SendLangEvent("EndScene_TwitterStage" + std::to_string(n) + "Failed");
     image = IsJapanese() ? "Photo.jpg" : "Photo_Eng.jpg";

@@ -84,4 +84,14 @@ TEST_F(ShareTest, WithoutThePictureTheTextAndPageStillGoOut) {
     EXPECT_FALSE(std::filesystem::exists(dir + "/Photo_Eng.jpg"));
 }
 
+TEST_F(ShareTest, ASavedStageAtTheSmallestValueDoesNotOverflow) {
+    // A broken save: "STAGE" - 1, taken when the scene starts, wraps like the store's integers.
+    Boot("en", {{"STAGE", -2147483647 - 1}});
+    FinishManagr::gameClear = false;
+    Load("EndScene");
+    Mark();
+    Tap("@OnClickShareFail");
+    EXPECT_TRUE(Traced("event EN_EndScene_TwitterStage-2147483648Failed"));
+}
+
 }  // namespace
