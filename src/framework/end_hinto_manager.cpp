@@ -2,6 +2,7 @@
 
 #include "platform/app_state.h"
 #include "platform/prefs.h"
+#include "services/saved_count.h"
 
 bool EndHintoManager::onHinto = false;
 
@@ -16,7 +17,7 @@ void EndHintoManager::Start() {
     if (hintoMenu) hintoMenu->SetActive(false);
     if (panel) panel->SetActive(false);
     stage = Prefs::GetInt("STAGE", 0);
-    stageNo = stage + 2;
+    stageNo = WrapAdd(stage, 2);
     Hintotext();
     ShowEntries();
 }
