@@ -43,11 +43,14 @@ protected:
     // A title-like scene with the localization component and the language manager.
     void LoadLanguageScene() {
         BuildList::Register(50, "Lang", [this](Scene& s) {
-            loc = s.Create("translationManager").AddComponent<Localization>();
-            s.Create("LangManager").AddComponent<LangManager>()->translationManager = loc;
+            // As the title does: a second copy of the kept component removes itself.
+            Localization* made = s.Create("translationManager").AddComponent<Localization>();
+            s.Create("LangManager").AddComponent<LangManager>()->translationManager =
+                Localization::instance ? Localization::instance : made;
         });
         Runtime::Get().LoadNow(50);
         Frames(1);
+        loc = Localization::instance;
     }
     std::optional<std::string> saved[3];
     Localization* loc = nullptr;
