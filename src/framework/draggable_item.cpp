@@ -3,12 +3,32 @@
 #include "framework/icon_manager.h"
 #include "platform/scene.h"
 
+DraggableItem& DraggableItem::Uses(ReleaseRules rows) {
+    rows_ = std::move(rows);
+    return *this;
+}
+
+DraggableItem& DraggableItem::UsesWhile(const bool& flag, ReleaseRules rows) {
+    rowsWhileFlag_ = &flag;
+    rowsWhile_ = std::move(rows);
+    return *this;
+}
+
+DraggableItem& DraggableItem::FreezeWhile(const bool& flag) {
+    dragGuard_ = {&flag, true};
+    return *this;
+}
+
+const ReleaseRules& DraggableItem::Rows() const {
+    return rowsWhileFlag_ && *rowsWhileFlag_ ? rowsWhile_ : rows_;
+}
+
 void DraggableItem::Start() { stageNo = SceneManager::ActiveBuildIndex(); }
 
 void DraggableItem::OnPointerDown() { Grab(); }
 
 void DraggableItem::OnPointerDrag() {
-    if (DragGuard().Refuses()) return;
+    if (dragGuard_.Refuses()) return;
     Follow();
     Dragged();
 }
@@ -16,10 +36,10 @@ void DraggableItem::OnPointerDrag() {
 void DraggableItem::OnPointerUp() { Released(); }
 
 void DraggableItem::Released() {
-    bool listed = false;
-    for (const ReleaseRule& row : Rules()) {
-        if (!row.AppliesIn(stageNo)) continue;
-        listed = true;
+    const ReleaseRules& rows = Rows();
+    // An item its stage gave no rows stays where the pointer let go.
+    if (rows_.empty() && rowsWhile_.empty()) return;
+    for (const ReleaseRule& row : rows) {
         if (!*row.flag) continue;
         if (row.guard.Refuses())
             SnapBack();
@@ -27,8 +47,7 @@ void DraggableItem::Released() {
             UseBy(row);
         return;
     }
-    // A scene the item has no rows for leaves it where the pointer let go.
-    if (listed) SnapBack();
+    SnapBack();
 }
 
 void DraggableItem::UseBy(const ReleaseRule& row) {

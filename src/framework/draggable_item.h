@@ -1,6 +1,6 @@
 #pragma once
 // An item of the box that the player drags into the street. On release it looks at the
-// drop-target flags its table names for the scene (release_rules.h): the first one set
+// drop-target flags of the rows its stage gave it (release_rules.h): the first one set
 // uses the item, none set snaps it back to where it was pressed.
 #include "framework/drag_grip.h"
 #include "framework/release_rules.h"
@@ -11,26 +11,31 @@ class DraggableItem : public DragGrip {
 public:
     IconManager* iconManager = nullptr;  // this item's record in the box
 
+    // The stage's rows, in the order they are tested.
+    DraggableItem& Uses(ReleaseRules rows);
+    // Rows that replace those of Uses while a class-wide flag holds.
+    DraggableItem& UsesWhile(const bool& flag, ReleaseRules rows);
+    // While the flag holds, drags leave the item where it is (the release still runs).
+    DraggableItem& FreezeWhile(const bool& flag);
+
     void Start() override;  // takes the scene's build index
     void OnPointerDown() override;
-    void OnPointerDrag() override;
+    void OnPointerDrag() override;  // every frame while held
     void OnPointerUp() override;
 
 protected:
-    // The rows of this kind of item, in the order they are tested.
-    virtual const ReleaseRules& Rules() const = 0;
-    // While it holds, drags leave the item where it is (the release still runs).
-    virtual Guard DragGuard() const { return {}; }
-    // After every drag move.
+    // After every drag step.
     virtual void Dragged() {}
     virtual void Released();
     // The use: hide, leave the box, tell the stage, consume the flag.
     void UseBy(const ReleaseRule& row);
+    const ReleaseRules& Rows() const;
 
     int stageNo = 0;
-};
 
-// A use that is not a row (a handler called while dragging); empty until its stage lands.
-inline void Tell(const Use& use) {
-    if (use) use();
-}
+private:
+    ReleaseRules rows_;
+    ReleaseRules rowsWhile_;
+    const bool* rowsWhileFlag_ = nullptr;
+    Guard dragGuard_;
+};

@@ -30,7 +30,11 @@ void ItemManager::OnTihs() {
 
 void ItemManager::OnSumahoTihs() {
     if (!BoxTakesIt()) return;
-    // TO WIRE with stage 29 (Stage29Manager does not exist yet): include "stages/stage29.h" and
-    //   Stage29Manager::getSumaho = true;
+    if (pickedUp_) *pickedUp_ = true;
     HandOver();
+}
+
+ItemManager& ItemManager::SetsOnPickup(bool& flag) {
+    pickedUp_ = &flag;
+    return *this;
 }

@@ -10,11 +10,14 @@ public:
     Item item = Item::object1;
 
     void OnTihs();
-    // The smartphone of stage 29: also records that it was picked up.
+    // The smartphone: also records that it was picked up, in the flag its stage names.
     void OnSumahoTihs();
+    ItemManager& SetsOnPickup(bool& flag);
 
 private:
     // Steps 1 and 2 of a pick-up: the sound, and whether the box takes one more.
     bool BoxTakesIt();
     void HandOver();
+
+    bool* pickedUp_ = nullptr;
 };

@@ -1,16 +1,15 @@
 #pragma once
-// A draggable item's release as a table, one row per possible use, tested in order:
+// A draggable item's release as rows that the stage's scene builder hands it, tested in order:
 //
-//   const ReleaseRules rules = {
-//       // stage    guard                                  flag               use
-//       {Stage(2),                                        &SaraOK::correct,   Call(&Stage2Manager::AttachFishtoOK)},
-//       {Stage(11), SnapBackWhile(Stage11Manager::onPainting), &RoadMoji::correct, Call(&Stage11Manager::AttachWtoRoad)},
-//       {Stage(12),                                       &SaraOK::correct,   Start(&Stage12Manager::OK)},
-//   };
+//   b.Icon<Sakana>("Sakana", IconManager::Icon::Icon1, "kit/items/fish").Uses({
+//       // guard (optional)                           flag                use
+//       {&SaraOK::correct,                                                 Call(&Stage2Manager::AttachFishtoOK)},
+//       {SnapBackWhile(Stage10Manager::onMatatabileft), &SaraNG::uncorrect, Start(&Stage10Manager::Fail1), Then::PutBack},
+//   });
 //
-// Of the rows of the item's scene, the first whose drop-target flag is set decides: its
-// guard, when it holds, snaps the item back; otherwise the item is used. No flag set:
-// the item snaps back. No row for the scene at all: the release does nothing.
+// The first row whose drop-target flag is set decides: its guard, when it holds, snaps the
+// item back; otherwise the item is used. No flag set: the item snaps back. An item given no
+// rows at all does nothing on release.
 #include <functional>
 #include <vector>
 
@@ -34,13 +33,9 @@ Use Start(Sequence (C::*sequence)()) {
     };
 }
 
-// The scene a row belongs to, as a build index: Stage(2) is build index 4.
-struct StageIndex {
-    int buildIndex;
-};
-constexpr StageIndex Stage(int stageNumber) { return {stageNumber + 2}; }
-// Rows of the items that are the same in every scene.
-inline constexpr StageIndex AnyStage{-1};
+inline void Tell(const Use& use) {
+    if (use) use();
+}
 
 // A class-wide flag of a stage controller that refuses a use while it holds.
 struct Guard {
@@ -50,21 +45,15 @@ struct Guard {
 };
 inline Guard SnapBackWhile(const bool& flag) { return {&flag, true}; }
 inline Guard SnapBackUnless(const bool& flag) { return {&flag, false}; }
-// A drag guard: the item does not move while the flag is true.
-inline Guard FreezeWhile(const bool& flag) { return {&flag, true}; }
 
 // After the use, the (now hidden) item may also go back to where it was pressed.
 enum class Then { Done, PutBack };
 
 struct ReleaseRule {
-    ReleaseRule(StageIndex stage, bool* flag, Use use, Then then = Then::Done)
-        : stage(stage.buildIndex), flag(flag), use(std::move(use)), then(then) {}
-    ReleaseRule(StageIndex stage, Guard guard, bool* flag, Use use, Then then = Then::Done)
-        : stage(stage.buildIndex), guard(guard), flag(flag), use(std::move(use)), then(then) {}
+    ReleaseRule(bool* flag, Use use, Then then = Then::Done) : flag(flag), use(std::move(use)), then(then) {}
+    ReleaseRule(Guard guard, bool* flag, Use use, Then then = Then::Done)
+        : guard(guard), flag(flag), use(std::move(use)), then(then) {}
 
-    bool AppliesIn(int buildIndex) const { return stage == AnyStage.buildIndex || stage == buildIndex; }
-
-    int stage;
     Guard guard;
     bool* flag;
     Use use;

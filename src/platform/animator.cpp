@@ -33,6 +33,10 @@ Clip& Clip::MoveBy(double t, GameObject* o, Vec3 delta, double seconds) {
     length = std::max(length, t + seconds);
     return At(t, [=] { Tween::MoveBy(o, delta, seconds, Tween::Ease::Linear); });
 }
+
+Clip& Clip::Hop(double t, GameObject* o, float height, double half) {
+    return MoveBy(t, o, {0, height, 0}, half).MoveBy(t + half, o, {0, -height, 0}, half);
+}
 Clip& Clip::ScaleTo(double t, GameObject* o, Vec3 scale, double seconds) {
     length = std::max(length, t + seconds);
     return At(t, [=] { Tween::ScaleTo(o, scale, seconds, Tween::Ease::Linear); });

@@ -22,6 +22,8 @@ struct Clip {
     Clip& Hide(double t, GameObject* o);
     Clip& MoveTo(double t, GameObject* o, Vec3 local, double seconds);
     Clip& MoveBy(double t, GameObject* o, Vec3 delta, double seconds);
+    // Up by `height` and back down, `half` seconds each way.
+    Clip& Hop(double t, GameObject* o, float height, double half = 0.15);
     Clip& ScaleTo(double t, GameObject* o, Vec3 scale, double seconds);
     Clip& FadeTo(double t, GameObject* o, float alpha, double seconds);
     Clip& SpriteSwap(double t, GameObject* o, const std::string& path);

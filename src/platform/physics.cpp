@@ -166,5 +166,22 @@ void TriggerPass() {
         if (t && o && t->activeInHierarchy()) Notify(t, o, c.what);
     }
 }
+
+void EndOverlapsIn(const Scene& scene) {
+    auto& reg = Reg();
+    std::vector<std::pair<GameObject*, GameObject*>> ended;
+    std::erase_if(reg.touching, [&](const auto& key) {
+        GameObject* a = FindObjectById(key.first);
+        GameObject* b = FindObjectById(key.second);
+        bool leaving = (a && a->GetScene() == &scene) || (b && b->GetScene() == &scene);
+        if (leaving && a && b) ended.push_back({a, b});
+        return leaving;
+    });
+    for (auto [a, b] : ended) {
+        if (a->activeInHierarchy()) Notify(a, b, 2);
+        if (b->activeInHierarchy()) Notify(b, a, 2);
+    }
+}
+
 void Reset() { Reg().touching.clear(); }
 }  // namespace Physics

@@ -25,5 +25,7 @@ public:
 namespace Physics {
 // Step 1 of the frame.
 void TriggerPass();
+// The scene is about to go: its overlaps end now, and both sides hear the exit.
+void EndOverlapsIn(const Scene& scene);
 void Reset();
 }  // namespace Physics

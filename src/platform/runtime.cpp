@@ -155,6 +155,7 @@ void Runtime::BuildScene(int buildIndex, bool additive) {
     if (!additive) {
         pressed_ = nullptr;
         active_ = nullptr;
+        for (auto& s : loaded_) Physics::EndOverlapsIn(*s);
         while (!loaded_.empty()) loaded_.pop_back();
         SweepSequences();
     }
@@ -180,6 +181,7 @@ void Runtime::ApplySceneChanges() {
         for (auto s = loaded_.begin(); s != loaded_.end(); ++s) {
             if ((*s)->name == it->first && s->get() != active_) {
                 Trace::Emit("scene-", (*s)->name + " " + std::to_string((*s)->buildIndex));
+                Physics::EndOverlapsIn(**s);
                 loaded_.erase(s);
                 break;
             }
@@ -261,6 +263,8 @@ GameObject* Runtime::HitTest(Vec2 world) const {
 
 void Runtime::RunPointer() {
     pointerJustReleased = false;
+    bool dragged = false;  // the held object heard a drag this frame
+    bool pressedNow = false;
     while (!pointerQueue_.empty()) {
         PointerEvent e = pointerQueue_.front();
         pointerQueue_.pop_front();
@@ -272,15 +276,17 @@ void Runtime::RunPointer() {
                 pointerDown = true;
                 GameObject* hit = HitTest(world);
                 pressedId_ = hit ? hit->Id() : 0;
+                pressedNow = true;
                 if (hit)
                     for (auto* c : hit->GetComponents<Component>())
                         if (c->IsActiveAndEnabled()) c->OnPointerDown();
                 break;
             }
             case PointerEvent::Move:
-                if (p && pointerDown)
-                    for (auto* c : p->GetComponents<Component>())
-                        if (c->IsActiveAndEnabled()) c->OnPointerDrag();
+                if (p && pointerDown) {
+                    Drag(p);
+                    dragged = true;
+                }
                 break;
             case PointerEvent::Release: {
                 pointerDown = false;
@@ -295,6 +301,14 @@ void Runtime::RunPointer() {
             }
         }
     }
+    // A held object hears a drag on every frame after its press, moved or not.
+    if (pointerDown && !dragged && !pressedNow && pressedId_)
+        if (GameObject* p = FindObjectById(pressedId_)) Drag(p);
+}
+
+void Runtime::Drag(GameObject* held) {
+    for (auto* c : held->GetComponents<Component>())
+        if (c->IsActiveAndEnabled()) c->OnPointerDrag();
 }
 
 void Runtime::RunUpdates() {

@@ -80,6 +80,7 @@ private:
     void BuildScene(int buildIndex, bool additive);
     void AwakePending();
     void RunPointer();
+    void Drag(GameObject* held);
     void RunUpdates();
     void RunSequences();
     void ApplySceneChanges();

@@ -1,12 +1,9 @@
 // Stage 1: a vacant lot with three concrete pipes stacked against the block wall. The
 // kitten hides in the bottom right pipe (the tip of its tail shows); foxtail grass, the
 // cat teaser, grows at the foot of the wall.
-#include "framework/draggables/nekojarasi.h"
-#include "framework/drop_targets/dokan.h"
 #include "platform/animator.h"
 #include "platform/ui.h"
 #include "scenes/how_to_play_window.h"
-#include "scenes/registry.h"
 #include "scenes/stage_builder.h"
 #include "stages/stage01.h"
 
@@ -93,14 +90,12 @@ void BuildStage1(StageSceneBuilder& b) {
     ctrl.parentCat = &CatGroup(s, street);
     ctrl.cat = &Kitten(s, street);
 
-    Nekojarasi& teaser = b.Icon<Nekojarasi>("Nekojarasi", IconManager::Icon::Icon1, "kit/items/teaser");
-    teaser.gameObject->GetComponent<Image>()->preserveAspect = true;
-    b.itemBox().ItemGet[0]->GetComponent<Image>()->preserveAspect = true;
+    b.Icon<Nekojarasi>("Nekojarasi", IconManager::Icon::Icon1, "kit/items/teaser")
+        .Uses({{&Dokan::correct, Call(&Stage1Manager::AttachNekojarasiToDenchu)}});
 
     ctrl.clearCat = Kit::Picture(s, "clearCat", &b.UiLayer(), {0, 200}, art + "found").gameObject;
-    ctrl.panel = b.Panel().gameObject;
     HowToPlay(s, ctrl);
 }
 
-SceneEntry entry(3, "Stage1", StageScene(BuildStage1));
+StageEntry entry(1, BuildStage1);
 }  // namespace

@@ -1,12 +1,8 @@
 // Stage 2: a bait stand in the alley by the fishmonger's. Each of its two dishes has a
 // name plate: the black cat's face on the left, the kitten's tabby face on the right. The
 // fish lies on the cooler box; the kitten's ears show above the planter.
-#include "framework/draggables/sakana.h"
-#include "framework/drop_targets/sara_ng.h"
-#include "framework/drop_targets/sara_ok.h"
 #include "platform/animator.h"
 #include "platform/ui.h"
-#include "scenes/registry.h"
 #include "scenes/stage_builder.h"
 #include "stages/stage02.h"
 
@@ -73,13 +69,14 @@ void BuildStage2(StageSceneBuilder& b) {
     ctrl.catCh = &Kitten(s, street);
     Kit::Picture(s, "planter", &street, {400, -420}, art + "planter");
 
-    Sakana& fish = b.Icon<Sakana>("Sakana", IconManager::Icon::Icon1, "kit/items/fish");
-    fish.gameObject->GetComponent<Image>()->preserveAspect = true;
-    b.itemBox().ItemGet[0]->GetComponent<Image>()->preserveAspect = true;
+    b.Icon<Sakana>("Sakana", IconManager::Icon::Icon1, "kit/items/fish")
+        .Uses({
+            {&SaraOK::correct, Call(&Stage2Manager::AttachFishtoOK)},
+            {&SaraNG::uncorrect, Call(&Stage2Manager::AttachFishtoFail)},
+        });
 
     ctrl.catClear = Kit::Picture(s, "catClear", &b.UiLayer(), {0, 200}, art + "found").gameObject;
-    ctrl.panel = b.Panel().gameObject;
 }
 
-SceneEntry entry(4, "Stage2", StageScene(BuildStage2));
+StageEntry entry(2, BuildStage2);
 }  // namespace

@@ -1,12 +1,9 @@
 // Stage 3, the first microgame: road works have left a hole in the pavement and its
 // cover stands against the wall on the right. After START the cat family walks along
 // the pavement, over the hole.
-#include "framework/draggables/manhole.h"
-#include "framework/drop_targets/hole.h"
 #include "platform/animator.h"
 #include "platform/ui.h"
 #include "scenes/how_to_play_window.h"
-#include "scenes/registry.h"
 #include "scenes/stage_builder.h"
 #include "stages/stage03.h"
 
@@ -63,21 +60,6 @@ GameObject& CatFamily(Scene& s, GameObject& street, Stage3Manager& ctrl) {
     return group;
 }
 
-void StartButton(Scene& s, GameObject& ui, Stage3Manager& ctrl) {
-    Stage3Manager* c = &ctrl;
-    Button& start = Kit::PictureButton(s, "buttonStart", &ui, {300, -470}, {360, 140}, "UI/kit/button", "OnTapCat",
-                                       [c] { c->OnTapCat(); });
-    ctrl.buttonStart = start.gameObject;
-    ctrl.startButonText = &Kit::Label(s, "startButonText", start.gameObject, {0, 6}, {340, 100}, "", 56, Color::White());
-    ctrl.startButonText->bold = true;
-
-    GameObject& caption = Kit::Node(s, "textStart", &ui, {0, 250}, {700, 260});
-    Kit::Picture(s, "startBurst", &caption, {0, 0}, art + "start_caption");
-    ctrl.startText = &Kit::Label(s, "startText", &caption, {0, 0}, {620, 200}, "", 100, orange);
-    ctrl.startText->bold = true;
-    ctrl.textStart = &caption;
-}
-
 void HowToPlay(Scene& s, Stage3Manager& ctrl) {
     Stage3Manager* c = &ctrl;
     HowToPlayWindow w = BuildHowToPlayWindow(s, [c] { c->CloseHow(); });
@@ -132,15 +114,14 @@ void BuildStage3(StageSceneBuilder& b) {
     ctrl.manhole = Kit::Picture(s, "manhole", &street, holeAt, "kit/props/manhole_closed").gameObject;
     ctrl.catParent = &CatFamily(s, street, ctrl);
 
-    Manhole& cover = b.Icon<Manhole>("Manhole", IconManager::Icon::Icon1, art + "cover");
-    cover.gameObject->GetComponent<Image>()->preserveAspect = true;
-    b.itemBox().ItemGet[0]->GetComponent<Image>()->preserveAspect = true;
+    b.Icon<Manhole>("Manhole", IconManager::Icon::Icon1, art + "cover")
+        .Uses({{&Hole::correct, Call(&Stage3Manager::AttachManhole)}});
 
-    StartButton(s, b.UiLayer(), ctrl);
+    Stage3Manager* c = &ctrl;
+    b.StartButton(ctrl, {300, -470}, {0, 250}, "OnTapCat", [c] { c->OnTapCat(); }, art + "start_caption", orange);
     ctrl.catClear = Kit::Picture(s, "catClear", &b.UiLayer(), {0, 200}, art + "found").gameObject;
-    ctrl.panel = b.Panel().gameObject;
     HowToPlay(s, ctrl);
 }
 
-SceneEntry entry(5, "Stage3", StageScene(BuildStage3));
+StageEntry entry(3, BuildStage3);
 }  // namespace

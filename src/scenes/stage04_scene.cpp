@@ -3,7 +3,6 @@
 // brown ones to the pole.
 #include "platform/animator.h"
 #include "platform/ui.h"
-#include "scenes/registry.h"
 #include "scenes/stage_builder.h"
 #include "stages/stage04.h"
 
@@ -15,7 +14,7 @@ GameObject& CatGroup(Scene& s, GameObject& street, Stage4Manager& ctrl) {
     GameObject& group = Kit::Node(s, "parentCat", &street, {-420, -400});
     GameObject* mother = Kit::Picture(s, "mother", &group, {0, 0}, "kit/cats/mike_normal", {208, 240}).gameObject;
     GameObject* sibling = Kit::Picture(s, "sibling", &group, {120, -40}, "kit/cats/mike2_normal", {140, 162}).gameObject;
-    GameObject* surprise = Kit::Picture(s, "surprise", &group, {40, 170}, art + "surprise").gameObject;
+    GameObject* surprise = Kit::Picture(s, "surprise", &group, {40, 170}, "kit/props/surprise").gameObject;
     surprise->SetActive(false);
 
     Animator* anim = group.AddComponent<Animator>();
@@ -70,8 +69,7 @@ void BuildStage4(StageSceneBuilder& b) {
 
     ctrl.parentCat = &CatGroup(s, street, ctrl);
     ctrl.catClear = Kit::Picture(s, "catClear", &b.UiLayer(), {0, 200}, art + "cat_clear").gameObject;
-    ctrl.panel = b.Panel().gameObject;
 }
 
-SceneEntry entry(6, "Stage4", StageScene(BuildStage4));
+StageEntry entry(4, BuildStage4);
 }  // namespace

@@ -2,7 +2,6 @@
 // pavement; START sends its mother across from the far side.
 #include "platform/animator.h"
 #include "platform/ui.h"
-#include "scenes/registry.h"
 #include "scenes/stage_builder.h"
 #include "stages/stage05.h"
 
@@ -13,7 +12,7 @@ const Color white = Color::White();
 GameObject& CatGroup(Scene& s, GameObject& street, Stage5Manager& ctrl) {
     GameObject& group = Kit::Node(s, "parentCat", &street, {-40, 150});
     GameObject* mother = Kit::Picture(s, "mother", &group, {0, 0}, "kit/cats/mike_normal_left", {208, 240}).gameObject;
-    GameObject* surprise = Kit::Picture(s, "surprise", &group, {-40, 165}, art + "surprise").gameObject;
+    GameObject* surprise = Kit::Picture(s, "surprise", &group, {-40, 165}, "kit/props/surprise").gameObject;
     surprise->SetActive(false);
 
     Animator* anim = group.AddComponent<Animator>();
@@ -52,18 +51,9 @@ void BuildStage5(StageSceneBuilder& b) {
     Kit::Picture(s, "speedLines", ctrl.car, {300, 30}, art + "speed_lines").gameObject->SetActive(false);
     ctrl.parentCat = &CatGroup(s, street, ctrl);
 
-    GameObject& ui = b.UiLayer();
-    ctrl.buttonStart = Kit::PictureButton(s, "buttonStart", &ui, {290, -460}, {360, 140}, "UI/kit/button",
-                                          "OnTapCat", [c] { c->OnTapCat(); })
-                           .gameObject;
-    ctrl.startButonText = &Kit::Label(s, "startButonText", ctrl.buttonStart, {0, 6}, {340, 100}, "START", 56, white);
-    ctrl.startButonText->bold = true;
-    ctrl.textStart = Kit::Picture(s, "textStart", &ui, {0, 300}, art + "start_ribbon").gameObject;
-    ctrl.startText = &Kit::Label(s, "startText", ctrl.textStart, {0, 5}, {600, 140}, "START！", 104, white);
-    ctrl.startText->bold = true;
-    ctrl.catClear = Kit::Picture(s, "catClear", &ui, {0, 200}, art + "cat_clear").gameObject;
-    ctrl.panel = b.Panel().gameObject;
+    b.StartButton(ctrl, {290, -460}, {0, 300}, "OnTapCat", [c] { c->OnTapCat(); });
+    ctrl.catClear = Kit::Picture(s, "catClear", &b.UiLayer(), {0, 200}, art + "cat_clear").gameObject;
 }
 
-SceneEntry entry(7, "Stage5", StageScene(BuildStage5));
+StageEntry entry(5, BuildStage5);
 }  // namespace

@@ -5,7 +5,6 @@
 #include "platform/animator.h"
 #include "platform/ui.h"
 #include "scenes/localized.h"
-#include "scenes/registry.h"
 #include "scenes/stage_builder.h"
 #include "stages/stage06.h"
 
@@ -50,8 +49,8 @@ GameObject& CatGroup(Scene& s, GameObject& street, Stage6Manager& ctrl) {
     // The kitten joins its mother on a clear: from the left box to her side.
     ctrl.cat = Kit::Picture(s, "cat", &group, {352, 140}, "kit/cats/kitten_happy", {150, 173}).gameObject;
     ctrl.cat->SetActive(false);
-    GameObject* surprise = Kit::Picture(s, "surprise", &group, {40, 165}, art + "surprise").gameObject;
-    GameObject* question = Kit::Picture(s, "question", &group, {40, 165}, art + "question").gameObject;
+    GameObject* surprise = Kit::Picture(s, "surprise", &group, {40, 165}, "kit/props/surprise").gameObject;
+    GameObject* question = Kit::Picture(s, "question", &group, {40, 165}, "kit/props/question").gameObject;
     surprise->SetActive(false);
     question->SetActive(false);
 
@@ -90,13 +89,10 @@ void BuildStage6(StageSceneBuilder& b) {
                                        [c] { c->onTapButton(); }, "START", 56);
     if (Text* caption = CaptionOf(start)) Localize(*caption, "スタート", "START");
     ctrl.button = start.gameObject;
-    ctrl.textStart = Kit::Picture(s, "textStart", &ui, {0, 300}, art + "start_ribbon").gameObject;
-    ctrl.startText = &Kit::Label(s, "startText", ctrl.textStart, {0, 5}, {600, 140}, "START！", 104, white);
-    ctrl.startText->bold = true;
+    b.StartCaption(ctrl, {0, 300});
     Localize(*ctrl.startText, "スタート！", "START！");
     ctrl.catClear = Kit::Picture(s, "catClear", &ui, {0, 200}, art + "cat_clear").gameObject;
-    ctrl.panel = b.Panel().gameObject;
 }
 
-SceneEntry entry(8, "Stage6", StageScene(BuildStage6));
+StageEntry entry(6, BuildStage6);
 }  // namespace

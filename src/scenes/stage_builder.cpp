@@ -1,6 +1,7 @@
 #include "scenes/stage_builder.h"
 
 #include "framework/hinto_manager.h"
+#include "framework/start_texts.h"
 #include "platform/camera.h"
 #include "platform/ui.h"
 #if __has_include("scenes/camera_rig.h")
@@ -136,6 +137,27 @@ GameObject& StageSceneBuilder::RightRoom(const std::string& backdrop) { return R
 
 Image& StageSceneBuilder::Panel() { return Kit::Cover(scene, FreeName("panel"), coverLayer_); }
 
+StageSceneBuilder::StartCaptionParts StageSceneBuilder::MakeStartCaption(Vec2 at, const std::string& art, Color ink) {
+    GameObject& caption = *Kit::Picture(scene, "textStart", uiLayer_, at, art).gameObject;
+    Text& text = Kit::Label(scene, "startText", &caption, {0, 5}, {600, 140}, "", 104, ink);
+    text.bold = true;
+    SetStartTexts(nullptr, &text);
+    return {&caption, &text};
+}
+
+Button& StageSceneBuilder::MakeStartButton(Vec2 at, const std::string& op, std::function<void()> call) {
+    Button& b = Kit::PictureButton(scene, "buttonStart", uiLayer_, at, {360, 140}, "UI/kit/button", op, std::move(call));
+    Text& label = Kit::Label(scene, "startButonText", b.gameObject, {0, 6}, {340, 100}, "", 56, Color::White());
+    label.bold = true;
+    SetStartTexts(&label, nullptr);
+    return b;
+}
+
+Text* StageSceneBuilder::CaptionText(Button& b) {
+    GameObject* label = b.gameObject->FindChild("startButonText");
+    return label ? label->GetComponent<Text>() : nullptr;
+}
+
 ItemManager& StageSceneBuilder::Pickup(const std::string& tag, Item item, GameObject& room, Vec2 pos,
                                        const std::string& sprite, PickupKind kind) {
     Image& img = Kit::Picture(scene, FreeName(tag + "Pickup"), &room, pos, sprite);
@@ -205,4 +227,8 @@ BuildList::Builder StageScene(void (*build)(StageSceneBuilder&)) {
         StageSceneBuilder b(s);
         build(b);
     };
+}
+
+StageEntry::StageEntry(int stageNumber, void (*build)(StageSceneBuilder&)) {
+    SceneEntry(stageNumber + 2, ("Stage" + std::to_string(stageNumber)).c_str(), StageScene(build));
 }

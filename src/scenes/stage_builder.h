@@ -2,14 +2,14 @@
 // The parts every stage scene has, so that a stage's builder states only its own street:
 //
 //   void BuildStage2(StageSceneBuilder& b) {
-//       auto& ok = b.DropTarget<SaraOK>(b.CentreRoom(), {-250, -180}, {220, 120}, "kit/props/dish_empty");
-//       b.Pickup("Sakana", Item::object1, b.CentreRoom(), {380, 420}, "kit/items/fish");
-//       b.Icon<Sakana>("Sakana", IconManager::Icon::Icon1, "kit/items/fish");
-//       auto& ctrl = b.Controller<Stage2Manager>();
-//       ctrl.panel = b.Panel().gameObject;
+//       auto& ctrl = b.Controller<Stage2Manager>();  // finishManagr, canvusUI, panel filled in
+//       b.DropTarget<SaraOK>(b.CentreRoom(), {220, -170}, {240, 110}, "kit/props/dish_empty");
+//       b.Pickup("Sakana", Item::object1, b.CentreRoom(), {-390, -275}, "kit/items/fish");
+//       b.Icon<Sakana>("Sakana", IconManager::Icon::Icon1, "kit/items/fish")
+//           .Uses({{&SaraOK::correct, Call(&Stage2Manager::AttachFishtoOK)}});
 //       ...
 //   }
-//   static SceneEntry entry(4, "Stage2", StageScene(BuildStage2));
+//   StageEntry entry(2, BuildStage2);  // build index 4, "Stage2"
 //
 // Layers, bottom to top: the rooms; the UI layer (arrows, pause and hint buttons, the
 // item row, a stage's own buttons); the cover layer (the stage's covering panel, so an
@@ -20,14 +20,15 @@
 #include <vector>
 
 #include "framework/canvus_ui.h"
-#include "framework/draggable_item.h"
-#include "framework/drop_target_base.h"
+#include "framework/draggables.h"
+#include "framework/drop_targets.h"
 #include "framework/finish_managr.h"
 #include "framework/icon_manager.h"
 #include "framework/item_box.h"
 #include "framework/item_manager.h"
 #include "framework/pose_manager.h"
 #include "scenes/kit.h"
+#include "scenes/registry.h"
 
 using Item = ItemManager::Item;
 
@@ -46,11 +47,27 @@ public:
     GameObject& CoverLayer() { return *coverLayer_; }
     GameObject& MenuLayer() { return *menuLayer_; }
 
-    // The stage controller on "GameManager", its finishManagr and canvusUI filled in.
+    // The stage controller on "GameManager", its finishManagr, canvusUI and covering panel
+    // (those of the three it has) filled in.
     template <class T>
     T& Controller();
-    // The stage controller's covering panel "panel" (a blocking cover in the cover layer).
+    // A covering panel "panel" in the cover layer: blocks every tap on the street and the UI layer.
     Image& Panel();
+
+    // The start caption "textStart" (a ribbon, or `art`) with its text "startText", hidden by
+    // the controller until the game starts; fills the controller's fields of those names.
+    struct StartCaptionParts {
+        GameObject* textStart;
+        Text* startText;
+    };
+    template <class T>
+    StartCaptionParts StartCaption(T& ctrl, Vec2 at, const std::string& art = "kit/props/start_ribbon",
+                                   Color ink = Color::White());
+    // The START button "buttonStart" with its label "startButonText" on the UI layer, bound to
+    // `op`, and the start caption; texts start in the player's language.
+    template <class T>
+    StartCaptionParts StartButton(T& ctrl, Vec2 at, Vec2 captionAt, const std::string& op, std::function<void()> call,
+                                  const std::string& captionArt = "kit/props/start_ribbon", Color ink = Color::White());
 
     enum class PickupKind { Item, Sumaho };
     // "<Tag>Pickup" in a room: a tap gives the item (OnTihs, or OnSumahoTihs for the phone).
@@ -75,6 +92,8 @@ public:
     GameObject& gameManager() { return *gameManager_; }
 
 private:
+    StartCaptionParts MakeStartCaption(Vec2 at, const std::string& art, Color ink);
+    Button& MakeStartButton(Vec2 at, const std::string& op, std::function<void()> call);
     void BuildRooms();
     void BuildArrows();
     void BuildPauseMenu();
@@ -83,6 +102,8 @@ private:
     GameObject& IconObject(const std::string& tag, IconManager::Icon icon, const std::string& sprite);
     GameObject& DropTargetObject(const std::string& name, GameObject& room, Vec2 pos, Vec2 size,
                                  const std::string& sprite);
+
+    static Text* CaptionText(Button& b);
 
     GameObject* gameManager_ = nullptr;
     FinishManagr* finishManagr_ = nullptr;
@@ -101,12 +122,37 @@ private:
 // A scene builder for the build list from a stage's builder function.
 BuildList::Builder StageScene(void (*build)(StageSceneBuilder&));
 
+// Registers stage N's street at build index N + 2 as "StageN".
+struct StageEntry {
+    StageEntry(int stageNumber, void (*build)(StageSceneBuilder&));
+};
+
 template <class T>
 T& StageSceneBuilder::Controller() {
     T* c = gameManager_->AddComponent<T>();
     if constexpr (requires { c->finishManagr = finishManagr_; }) c->finishManagr = finishManagr_;
     if constexpr (requires { c->canvusUI = canvusUI_; }) c->canvusUI = canvusUI_;
+    if constexpr (requires { c->panel = gameManager_; }) c->panel = Panel().gameObject;
     return *c;
+}
+
+template <class T>
+StageSceneBuilder::StartCaptionParts StageSceneBuilder::StartCaption(T& ctrl, Vec2 at, const std::string& art,
+                                                                     Color ink) {
+    StartCaptionParts p = MakeStartCaption(at, art, ink);
+    if constexpr (requires { ctrl.textStart = p.textStart; }) ctrl.textStart = p.textStart;
+    if constexpr (requires { ctrl.startText = p.startText; }) ctrl.startText = p.startText;
+    return p;
+}
+
+template <class T>
+StageSceneBuilder::StartCaptionParts StageSceneBuilder::StartButton(T& ctrl, Vec2 at, Vec2 captionAt,
+                                                                    const std::string& op, std::function<void()> call,
+                                                                    const std::string& captionArt, Color ink) {
+    Button& b = MakeStartButton(at, op, std::move(call));
+    if constexpr (requires { ctrl.buttonStart = b.gameObject; }) ctrl.buttonStart = b.gameObject;
+    if constexpr (requires { ctrl.startButonText = CaptionText(b); }) ctrl.startButonText = CaptionText(b);
+    return StartCaption(ctrl, captionAt, captionArt, ink);
 }
 
 template <class D>

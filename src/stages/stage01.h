@@ -16,13 +16,6 @@ public:
     Text* text1 = nullptr;
     Text* text2 = nullptr;
     Text* text3 = nullptr;
-
-private:
-    Animator* anim1 = nullptr;
-    Animator* anim2 = nullptr;
-    Animator* anim3 = nullptr;
-
-public:
     GameObject* parentCat = nullptr;
     GameObject* panel = nullptr;
     GameObject* clearCat = nullptr;
@@ -41,6 +34,10 @@ public:
 private:
     Sequence Chutorial();
     Sequence NekoJarasi();
+
+    Animator* anim1 = nullptr;
+    Animator* anim2 = nullptr;
+    Animator* anim3 = nullptr;
 
     int chutocount = 0;  // "CHUTO": 0 until the window was closed once
 };

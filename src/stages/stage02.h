@@ -15,12 +15,6 @@ public:
     GameObject* parentCat = nullptr;
     GameObject* catClear = nullptr;
     GameObject* catCh = nullptr;
-
-private:
-    Animator* anim1 = nullptr;
-    Animator* anim2 = nullptr;
-
-public:
     GameObject* panel = nullptr;
 
     void Start() override;
@@ -33,5 +27,7 @@ private:
     Sequence Suucess();
     Sequence Fail();
 
+    Animator* anim1 = nullptr;
+    Animator* anim2 = nullptr;
     bool clear = false;
 };

@@ -1,6 +1,7 @@
 #include "stages/stage03.h"
 
 #include "framework/finish_managr.h"
+#include "framework/start_texts.h"
 #include "platform/animator.h"
 #include "platform/app_state.h"
 #include "platform/prefs.h"
@@ -43,13 +44,7 @@ void Stage3Manager::Start() {
     mogura->SetActive(false);
     clear = false;
     play = false;
-    if (IsJapanese()) {
-        startButonText->text = "スタート";
-        startText->text = "スタート！";
-    } else {
-        startButonText->text = "START";
-        startText->text = "START！";
-    }
+    SetStartTexts(startButonText, startText);
     textStart->SetActive(false);
 }
 

@@ -18,12 +18,6 @@ public:
     GameObject* catClear = nullptr;
     GameObject* catCh = nullptr;
     GameObject* catParent = nullptr;
-
-private:
-    Animator* anim1 = nullptr;
-    Animator* anim3 = nullptr;
-
-public:
     GameObject* panel = nullptr;
     GameObject* buttonStart = nullptr;
     GameObject* textStart = nullptr;
@@ -35,12 +29,6 @@ public:
     Text* text1 = nullptr;
     Text* text2 = nullptr;
     Text* text3 = nullptr;
-
-private:
-    int chutocount2 = 0;  // "CHUTO2": 0 until the window was closed once
-    bool clear = false;   // the cover lies on the hole
-
-public:
     GameObject* howToplay = nullptr;
     GameObject* chutorial = nullptr;
     GameObject* howToplaypanel = nullptr;
@@ -57,4 +45,9 @@ private:
     Sequence StartGame();
     Sequence Suucess();
     Sequence Fail();
+
+    Animator* anim1 = nullptr;
+    Animator* anim3 = nullptr;
+    int chutocount2 = 0;  // "CHUTO2": 0 until the window was closed once
+    bool clear = false;   // the cover lies on the hole
 };

@@ -2,6 +2,7 @@
 
 #include "framework/canvus_ui.h"
 #include "framework/finish_managr.h"
+#include "framework/start_texts.h"
 #include "platform/animator.h"
 #include "platform/runtime.h"
 #include "platform/tween.h"
@@ -23,13 +24,7 @@ void Stage5Manager::Start() {
     clear = false;
     signal_green->SetActive(false);
     signal_red->SetActive(true);
-    if (IsJapanese()) {
-        startButonText->text = "スタート";
-        startText->text = "スタート！";
-    } else {
-        startButonText->text = "START";
-        startText->text = "START！";
-    }
+    SetStartTexts(startButonText, startText);
     parentCat->SetActive(false);
     textStart->SetActive(false);
 }

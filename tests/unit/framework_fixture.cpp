@@ -6,16 +6,8 @@
 bool FixtureManager::refuse = false;
 
 namespace {
-const ReleaseRules fishRules = {
-    // stage     guard                                  flag                use
-    {Stage(2),   SnapBackWhile(FixtureManager::refuse), &SaraOK::correct,   Call(&FixtureManager::AttachFishtoOK)},
-    {Stage(2),                                          &SaraNG::uncorrect, Call(&FixtureManager::AttachFishtoFail)},
-};
-
 void Empty(Scene&) {}
 }  // namespace
-
-const ReleaseRules& FixtureFish::Rules() const { return fishRules; }
 
 void FixtureStage::Build(StageSceneBuilder& b) {
     GameObject& street = b.CentreRoom();
@@ -27,7 +19,12 @@ void FixtureStage::Build(StageSceneBuilder& b) {
         b.Icon<Key>(tag, static_cast<IconManager::Icon>(i), "kit/items/coin");
     }
     b.Pickup("Sakana", static_cast<Item>(fishItem), street, {300, -100}, "kit/items/fish");
-    b.Icon<FixtureFish>("Sakana", static_cast<IconManager::Icon>(fishItem), "kit/items/fish");
+    Sakana& fish = b.Icon<Sakana>("Sakana", static_cast<IconManager::Icon>(fishItem), "kit/items/fish");
+    if (b.scene.buildIndex == 4)
+        fish.Uses({
+            {SnapBackWhile(FixtureManager::refuse), &SaraOK::correct, Call(&FixtureManager::AttachFishtoOK)},
+            {&SaraNG::uncorrect, Call(&FixtureManager::AttachFishtoFail)},
+        });
     b.Controller<FixtureManager>();
 }
 

@@ -5,9 +5,6 @@
 
 #include <string>
 
-#include "framework/drop_targets/sara_ng.h"
-#include "framework/drop_targets/sara_ok.h"
-#include "framework/draggables/key.h"
 #include "platform/prefs.h"
 #include "platform/runtime.h"
 #include "platform/trace.h"
@@ -25,17 +22,12 @@ public:
     void AttachFishtoFail() { ++toFail; }
 };
 
-// A fish whose rows are the fixture's: the right dish first, then the wrong one.
-class FixtureFish : public DraggableItem {
-protected:
-    const ReleaseRules& Rules() const override;
-};
-
 namespace FixtureStage {
 constexpr Vec2 okDish{0, 300}, ngDish{150, 300}, dishSize{300, 200};
 constexpr Vec2 overBoth{75, 300}, overOkOnly{-100, 300}, overNgOnly{250, 300}, away{-300, 0};
 // Pick-ups "Item0Pickup" ... "Item5Pickup" give items 0 to 5 (icons "Item0" ... with a Key
-// component, which has no rows in any scene); "SakanaPickup" gives item 7, the fish.
+// component and no rows); "SakanaPickup" gives item 7, the fish, whose rows (stage 2's index
+// only) are the right dish first, guarded by FixtureManager::refuse, then the wrong one.
 constexpr int plainItems = 6;
 constexpr int fishItem = 7;
 void Build(StageSceneBuilder& b);

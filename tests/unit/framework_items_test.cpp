@@ -1,13 +1,6 @@
 // The item box, the draggable items and the drop targets in a fixture stage scene.
 #include <functional>
 
-#include "framework/drop_targets/cat_kuro.h"
-#include "framework/drop_targets/cat_mike.h"
-#include "framework/drop_targets/cat_siro.h"
-#include "framework/drop_targets/douzou.h"
-#include "framework/drop_targets/gomibako_hunen.h"
-#include "framework/drop_targets/gomibako_kanen.h"
-#include "framework/draggables/douzou_cats.h"
 #include "framework_fixture.h"
 
 using namespace FixtureStage;
