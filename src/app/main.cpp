@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/boot.h"
 #include "app/inspect.h"
 #include "app/player.h"
 #include "app/shots.h"
@@ -75,6 +76,8 @@ int main(int argc, char** argv) {
             else
                 return Usage("unknown option " + args[i]);
         }
+        w.boot = Game::Boot;
+        w.quit = Game::Quit;
         return Render::RunWindow(w);
     }
     const std::string& cmd = args[0];
