@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <sstream>
 
 #include "app/boot.h"
@@ -84,6 +85,11 @@ private:
             pendingPrefs_.clear();
         }
         Game::Boot();
+        // Booting resets the advert service; an answer the script gave before holds on.
+        if (pendingAds_) {
+            Ads::SetAnswer(*pendingAds_);
+            pendingAds_.reset();
+        }
         if (opt_.seeded) Runtime::Get().Seed(opt_.seed);
     }
 
@@ -218,7 +224,10 @@ private:
                                                                           {"failed", Ads::Answer::Failed},
                                                                           {"unready", Ads::Answer::Unready}};
             for (auto& [name, ans] : answers)
-                if (a[0] == name) Ads::SetAnswer(ans);
+                if (a[0] == name) {
+                    Ads::SetAnswer(ans);
+                    if (!Game::Running()) pendingAds_ = ans;
+                }
             return {};
         }
         if (c == "quit") {
@@ -322,6 +331,7 @@ private:
     const Script* script_ = nullptr;
     const ScriptLine* line_ = nullptr;
     std::vector<std::pair<std::string, int>> pendingPrefs_;
+    std::optional<Ads::Answer> pendingAds_;
     Vec2 pointer_;
 };
 
