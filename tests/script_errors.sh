@@ -61,6 +61,13 @@ out="$(TMPDIR="$tmp/missing" "$bin" play --quiet "$dir/passes.play" 2>&1 >/dev/n
 [ $code -eq 2 ] && [[ "$out" == *"no temporary folder"* ]] || { echo "FAIL: a missing TMPDIR: exit $code, $out"; fail=1; }
 out="$(TMPDIR="$tmp/missing" "$bin" inspect FirstScene 2>&1 >/dev/null)"; code=$?
 [ $code -eq 2 ] && [[ "$out" == "mewdrift: "* ]] || { echo "FAIL: inspect with a missing TMPDIR: exit $code, $out"; fail=1; }
+# A window whose video cannot start says so and ends cleanly (no thread outlives main).
+for i in 1 2 3 4 5; do
+  out="$(SDL_VIDEODRIVER=no-such-driver "$bin" 2>&1)"; code=$?
+  if [ $code -ne 1 ] || [[ "$out" != *"no display available"* ]] || [[ "$out" == *Sanitizer* ]]; then
+    echo "FAIL: a window without video: exit $code, $out"; fail=1; break
+  fi
+done
 "$bin" play --bogus >/dev/null 2>&1; [ $? -eq 2 ] || { echo "FAIL: an unknown option must exit 2"; fail=1; }
 "$bin" frobnicate >/dev/null 2>&1; [ $? -eq 2 ] || { echo "FAIL: an unknown command must exit 2"; fail=1; }
 "$bin" --help | grep -q "until CONDITION within SECONDS" || { echo "FAIL: --help documents the script lines"; fail=1; }
