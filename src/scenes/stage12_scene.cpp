@@ -61,7 +61,7 @@ void KittenClips(GameObject* k) {
 // Given a bone the dog goes over to its dish and gnaws; touched it barks.
 void DogClips(GameObject* d) {
     Animator* anim = d->AddComponent<Animator>();
-    anim->OnTrue("Dog").MoveBy(0.0, d, {150, 0}, 0.3).SpriteSwap(0.3, d, art + "dog_eat");
+    anim->OnTrue("Dog").MoveBy(0.0, d, {120, 0}, 0.3).SpriteSwap(0.3, d, art + "dog_eat");
     anim->OnTrue("Fail").SpriteSwap(0.0, d, art + "dog_bark").Hop(0.0, d, 30).Hop(0.4, d, 30);
 }
 
@@ -77,7 +77,7 @@ void CatsCorner(StageSceneBuilder& b, Stage12Manager& ctrl) {
     // The dog and the fish under it: reaching for the fish is touching the dog.
     ctrl.dogButton = Kit::TapArea(s, "dogButton", &room, {230, -335}, {300, 250}, "OnTapDog", [c] { c->OnTapDog(); })
                          .gameObject;
-    GameObject& dogDish = b.DropTarget<SaraDog>(room, {435, -455}, {180, 80}, art + "dog_dish");
+    GameObject& dogDish = b.DropTarget<SaraDog>(room, {415, -455}, {180, 80}, art + "dog_dish");
     ctrl.bone = Kit::Picture(s, "bone", &dogDish, {0, 18}, art + "bone", {110, 56}).gameObject;
 
     ctrl.cat = Kit::Picture(s, "cat", &room, kittenHidden, "kit/cats/kitten_normal_left", kittenSize).gameObject;
