@@ -41,7 +41,7 @@ GameObject& CatGroup(Scene& s, GameObject& room, Stage12Manager& ctrl) {
         .SpriteSwap(1.0, mother, "kit/cats/mike_angry")
         .MoveBy(1.0, mother, {-50, 0}, 0.2)
         .Hop(1.0, mother, 30)
-        .MoveBy(1.0, kitten, {0, -80}, 0.2);
+        .MoveBy(1.0, kitten, {0, -40}, 0.2);
     return group;
 }
 
