@@ -56,7 +56,10 @@ bool SoftwareGl(SDL_Renderer* renderer, std::string& name) {
 }
 }  // namespace
 
-WindowSession::~WindowSession() { Close(); }
+WindowSession::~WindowSession() {
+    Close();
+    Fonts::Settle();
+}
 
 bool WindowSession::Open(const Render::WindowOptions& options, std::string& why) {
     if (!options.lang.empty()) SystemLanguage::SetOverride(options.lang);
