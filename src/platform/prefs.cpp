@@ -316,6 +316,12 @@ void Prefs::SetInt(const std::string& key, int value) {
 
 bool Prefs::HasKey(const std::string& key) { return State().values.contains(key); }
 
+std::map<std::string, int> Prefs::All() {
+    std::map<std::string, int> out;
+    for (const auto& [k, v] : State().values) out.emplace(k, v);
+    return out;
+}
+
 void Prefs::Save() {
     Trace::Emit("save");
     Write();

@@ -17,6 +17,7 @@
 // A save writes prefs.tmp, syncs it, renames it over prefs and syncs the folder, so a
 // crash leaves the old or the new file. A prefs.tmp found at Open is an unfinished save
 // and is discarded.
+#include <map>
 #include <string>
 
 class Prefs {
@@ -26,6 +27,8 @@ public:
     static int GetInt(const std::string& key, int def = 0);
     static void SetInt(const std::string& key, int value);
     static bool HasKey(const std::string& key);
+    // Every key and its value (checks and tools).
+    static std::map<std::string, int> All();
     // Writes the whole store now. On failure the error is logged and the values stay.
     static void Save();
     // Writes only when there are unsaved writes (pause, quit, after a signal). Not
