@@ -77,7 +77,8 @@ void BuildStage16(StageSceneBuilder& b) {
             Kit::Picture(s, "numbers[" + std::to_string(i) + "]", &board, {0, 0}, art + tiles[i], {128, 128})
                 .gameObject;
     SquareClip(s, street, board);
-    b.DropTarget<Mahoujin>(street, squareAt, {150, 150});
+    // Smaller than a cell: a tile held over a neighbouring number does not count.
+    b.DropTarget<Mahoujin>(street, squareAt, {120, 120});
 
     Kit::Picture(s, "bench", &street, {-370, -60}, art + "bench", {260, 130});
     Kit::Picture(s, "planter", &street, {390, -40}, art + "planter", {260, 199});
