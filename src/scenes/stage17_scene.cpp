@@ -95,7 +95,7 @@ void BuildStage17(StageSceneBuilder& b) {
     Kit::Picture(s, "question", &mother, {70, 130}, "kit/props/question", {84, 105});
     ctrl.parentCat = &Crossing(s, street, ctrl, mother);
 
-    ctrl.tegami = b.Pickup("Tegami", Item::object5, street, {40, -500}, "kit/items/letter").gameObject;
+    ctrl.tegami = b.Pickup("Tegami", Item::object5, street, {-50, -500}, "kit/items/letter").gameObject;
     ctrl.tegami->size = {120, 83};
 
     const ReleaseRules toMarking = {

@@ -182,7 +182,7 @@ def street16():
 def cat_clear16():
     W = 720
     b = [circ(360, 360, 340, "#efe6f8", stroke="none", opacity="0.95"), circ(360, 360, 340, "none"),
-         g(inner(circle_chalk(True)), "translate(110 520) scale(0.72)"),
+         g(inner(circle_chalk(True)), "translate(150 545) scale(0.6)"),
          placed("mike", "happy", False, 90, 150, 1.4),
          placed("kitten", "happy", True, 360, 290, 1.0),
          sparkle(600, 170, 34), sparkle(140, 140, 26), heart(610, 270, 1.1), sparkle(620, 420, 22)]
@@ -266,7 +266,7 @@ def street17():
         b.append(rect(x, 1000, 120, 10, YELLOW, rx=5, stroke="none", opacity="0.9"))
     b.append(rect(-60, 1000, 120, 10, YELLOW, rx=5, stroke="none", opacity="0.9"))
     # a planter on the near pavement, the letter lies at its foot
-    b.append(put(planter(), 120, -410, 220))
+    b.append(put(planter(), -10, -410, 220))
     return svg(W, H, "".join(b))
 
 
@@ -298,8 +298,11 @@ def badge(stage):
             words(str(stage), 360, 210 + 68, 190))
 
 
-def preview(street, props, stage):
-    body = g(inner(street) + "".join(props), "scale(0.6667)")
+def preview(street, props, stage, drop=200):
+    """The street as it first looks, lowered under the badge (the part under the item box
+    is left out), scaled to 720 x 1280."""
+    sky = rect(0, 0, 1080, drop + 10, "#d9eef7", stroke="none")
+    body = g(sky + g(inner(street) + "".join(props), f"translate(0 {drop})"), "scale(0.6667)")
     return svg(720, 1280, body + badge(stage))
 
 
@@ -331,19 +334,18 @@ def write_all():
         A.write(d17 + f"road_{ch}", road_letter(ch))
     A.write(d17 + "cat_clear", cat_clear17())
 
-    # previews: the streets as they first look, with a hint of what happens
+    # previews: the streets as they first look
     cats = lambda coat, mood, left, wx, wy, w: put(A.cat_svg(coat, mood, left), wx, wy, w)
-    p16 = [put(board(), 0, 330, 540), put(bench(), -370, -60, 260), put(number_tile(4), -370, 10, 100),
-           put(planter(), 390, -40, 260), put(number_tile(5), 400, 50, 100), put(number_tile(6), 380, 280, 100),
-           put(circle_chalk(True), 0, -330), put(number_tile(5), 0, 330, 128), put(maru(), 0, 330, 380),
-           cats("mike", "normal", False, -380, -330, 208), cats("kitten", "happy", True, 20, -330, 150)]
+    p16 = [put(board(), 0, 330, 540), put(bench(), -370, -60, 260), put(number_tile(4), -360, 5, 100),
+           put(planter(), 390, -40, 260), put(number_tile(5), 392, -8, 100), put(number_tile(6), 330, -455, 100),
+           cats("mike", "normal", False, -390, -330, 208)]
     A.write("Stage/stage16", preview(street16(), p16, 16))
-    p17 = [put(postbox(), -80, 150, 170)]
+    p17 = [put(postbox(), -140, 150, 170)]
     for i, ch in enumerate("POST"):
         p17.append(put(letter_tile(ch), 95 + i * 110, 470, 100))
-    p17 += [put(marking(), -50, -200), cats("kitten", "normal", True, -290, 90, 150),
-            cats("mike", "normal", False, -440, -440, 187), put(A.car("#f3a46b"), 520, -190, 520),
-            put(kit("kit/items/letter"), 40, -500, 120)]
+    p17 += [put(marking(), -50, -200), cats("mike", "normal", False, -440, -440, 187),
+            put(kit("kit/props/question"), -370, -310, 84), put(A.car("#f3a46b"), 520, -190, 520),
+            put(kit("kit/items/letter"), -50, -500, 120)]
     A.write("Stage/stage17", preview(street17(), p17, 17))
 
 
