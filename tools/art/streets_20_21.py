@@ -376,7 +376,7 @@ def preview20():
     parts.append(placed_svg(net(), nx, ny))
     parts.append(placed("kuro", "normal", True, 450 + 540 - 85, 960 + 250 - 98, 170 / 260))
     parts.append(placed("mike", "normal", False, -330 + 540 - 95, 960 + 405 - 110, 190 / 260))
-    body = g("".join(parts), f"translate(0 -140) scale({n(k)})")
+    body = g("".join(parts), f"translate(0 30) scale({n(k)})")
     return svg(720, 1280, rect(0, 0, 720, 1280, SKY, stroke="none") + body + badge(20))
 
 
@@ -385,10 +385,10 @@ def preview21():
     street = inner(street21(1, ((200, 240), (860, 160)), crossing=True))
     parts = [street]
     parts.append(placed_svg(pole_signal(True), 790 - 160, 960 - 430 - 320))
-    parts.append(placed_svg(ped_signal(False), 280 - 80, 960 - 210 - 210))
-    parts.append(placed_svg(button_box(False), 280 - 55, 960 - 80 - 80, 0.8))
-    parts.append(placed("mike", "normal", False, 30, 960 - 120 - 90, 156 / 260))
-    parts.append(placed("mike2", "normal", False, -80, 960 - 95 - 70, 120 / 260))
+    parts.append(placed_svg(ped_signal(False), 330 - 80, 960 - 210 - 210))
+    parts.append(placed_svg(button_box(False), 330 - 44, 960 - 80 - 64, 0.8))
+    parts.append(placed("mike", "normal", False, 130, 960 - 120 - 90, 156 / 260))
+    parts.append(placed("mike2", "normal", False, 30, 960 - 95 - 70, 120 / 260))
     parts.append(placed_svg(inner_svg_car(), 700, 960 + 170 - 130, 1.0))
     body = g("".join(parts), f"translate(0 60) scale({n(k)})")
     return svg(720, 1280, rect(0, 0, 720, 1280, SKY, stroke="none") + body + badge(21))
