@@ -27,10 +27,13 @@ struct Family {
     GameObject* sibling;
 };
 
-Family MakeFamily(Scene& s, const std::string& name, GameObject* parent) {
+Family MakeFamily(StageSceneBuilder& b, const std::string& name, GameObject* parent) {
+    Scene& s = b.scene;
     GameObject& group = Kit::Node(s, name, parent);
-    GameObject* mother = Kit::Picture(s, "mike", &group, motherAt, "kit/cats/mike_normal", motherSize).gameObject;
-    GameObject* sibling = Kit::Picture(s, "mike2", &group, siblingAt, "kit/cats/mike2_normal", siblingSize).gameObject;
+    GameObject* mother =
+        Kit::Picture(s, b.FreeName("mike"), &group, motherAt, "kit/cats/mike_normal", motherSize).gameObject;
+    GameObject* sibling =
+        Kit::Picture(s, b.FreeName("mike2"), &group, siblingAt, "kit/cats/mike2_normal", siblingSize).gameObject;
     return {&group, mother, sibling};
 }
 
@@ -79,9 +82,11 @@ GameObject& Room2(Scene& s, StageSceneBuilder& b, GameObject& room, Stage21Manag
 
 // The run, drawn over all three rooms. Each clip ends the stage through the outcome
 // controller at its last key.
-GameObject& RunAnimation(Scene& s, GameObject& walls, FinishManagr* fm, GameObject* kitten, GameObject* found) {
+GameObject& RunAnimation(StageSceneBuilder& b, GameObject& walls, GameObject* kitten, GameObject* found) {
+    Scene& s = b.scene;
+    FinishManagr* fm = &b.finishManagr();
     GameObject& run = Kit::Node(s, "animater", &walls);
-    Family f = MakeFamily(s, "family", &run);
+    Family f = MakeFamily(b, "family", &run);
     GameObject* surprise =
         Kit::Picture(s, "surprise", f.group, {motherAt.x + 60, motherAt.y + 150}, "kit/props/surprise", {90, 112})
             .gameObject;
@@ -160,7 +165,7 @@ void BuildStage21(StageSceneBuilder& b) {
     // Room 0: the family waiting, the cover against the wall by the road-works notice.
     Kit::Picture(s, "notice", &room0, {110, 190}, "kit/props/sign_notice", {150, 270});
     b.Pickup("Manhole", Item::object1, room0, {270, 125}, art + "cover");
-    ctrl.before = MakeFamily(s, "before", &room0).group;
+    ctrl.before = MakeFamily(b, "before", &room0).group;
     Room1(s, room1, ctrl);
     GameObject* kitten = &Room2(s, b, room2, ctrl);
 
@@ -171,7 +176,7 @@ void BuildStage21(StageSceneBuilder& b) {
     b.StartButton(ctrl, {-300, -470}, {0, 300}, "OnTapCat", [c] { c->OnTapCat(); });
     GameObject* found = Kit::Picture(s, "catClear", &b.UiLayer(), {0, 200}, art + "found").gameObject;
     found->SetActive(false);
-    ctrl.animater = &RunAnimation(s, walls, &b.finishManagr(), kitten, found);
+    ctrl.animater = &RunAnimation(b, walls, kitten, found);
 
     // The arrows are the room navigation's own, rebound to this street's three rooms, so
     // that its OffButton still hides them when the run starts.
