@@ -20,6 +20,54 @@ check until_missing_target.play 2 "until_missing_target.play:3: no object named 
 check bad_condition.play 2 "bad_condition.play:1: expected: scene NAME"
 check unterminated.play 2 "unterminated.play:1: unterminated string"
 check failed_expectation.play 1 "failed_expectation.play:2: expected scene NoSuchScene, got scene FirstScene"
+# Lines that once crashed or hung the runner: each is a line error with exit 2.
+tmp="$(mktemp -d)"
+trap 'rm -rf "$tmp"' EXIT
+line_case() {  # printf format of the script, expected message part
+  printf "$1" > "$tmp/case.play"
+  local out code
+  out="$(timeout 20 "$bin" play --quiet "$tmp/case.play" 2>&1 >/dev/null)"
+  code=$?
+  if [ "$code" -ne 2 ] || [[ "$out" != *"case.play:"*"$2"* ]]; then
+    echo "FAIL line $(printf '%q' "$1"): exit $code, stderr: $out (wanted exit 2 and \"$2\")"
+    fail=1
+  fi
+}
+line_case 'load 2147483648\n' "no scene at build index 2147483648"
+line_case 'load 99999999999999999999\n' "no scene at build index"
+line_case 'expect trace "\\xZZ"\n' "two hex digits"
+line_case 'expect trace "\\x4"\n' "two hex digits"
+line_case 'wait\0\n' 'a control character in the line: wait\x00'
+line_case 'wait \0\n' 'a control character'
+line_case 'wait 1e400\n' "expected: wait SECONDS"
+line_case 'wait 1e-400\n' "expected: wait SECONDS"
+line_case 'wait 1e308\n' "expected: wait SECONDS"
+line_case 'wait 1e9\n' "expected: wait SECONDS"
+line_case 'wait inf\n' "expected: wait SECONDS"
+line_case 'wait nan\n' "expected: wait SECONDS"
+line_case 'wait -1\n' "expected: wait SECONDS"
+line_case 'until scene FirstScene within 1e400\n' "expected: until CONDITION within SECONDS"
+line_case 'until scene FirstScene within -5\n' "expected: until CONDITION within SECONDS"
+line_case 'expect at Canvas 1e39 0\n' "expected: at TARGET X Y"
+line_case 'fr\xffob\n' 'unknown command "fr\xffob"'
+mkdir -p "$tmp/folder.play"
+out="$("$bin" play --quiet "$tmp/folder.play" 2>&1 >/dev/null)"; code=$?
+[ $code -eq 2 ] && [[ "$out" == *"is a folder"* ]] || { echo "FAIL: a folder as the script: exit $code, $out"; fail=1; }
+"$bin" play --quiet --seed "" "$dir/passes.play" >/dev/null 2>&1; [ $? -eq 2 ] || { echo "FAIL: --seed \"\" must exit 2"; fail=1; }
+touch "$tmp/file"
+out="$("$bin" play --quiet --save-dir "$tmp/file/save" "$dir/passes.play" 2>&1 >/dev/null)"; code=$?
+[ $code -eq 2 ] && [[ "$out" == *"cannot use the save folder"* ]] || { echo "FAIL: an unusable --save-dir: exit $code, $out"; fail=1; }
+out="$(TMPDIR="$tmp/missing" "$bin" play --quiet "$dir/passes.play" 2>&1 >/dev/null)"; code=$?
+[ $code -eq 2 ] && [[ "$out" == *"no temporary folder"* ]] || { echo "FAIL: a missing TMPDIR: exit $code, $out"; fail=1; }
+out="$(TMPDIR="$tmp/missing" "$bin" inspect FirstScene 2>&1 >/dev/null)"; code=$?
+[ $code -eq 2 ] && [[ "$out" == "mewdrift: "* ]] || { echo "FAIL: inspect with a missing TMPDIR: exit $code, $out"; fail=1; }
+# A window whose video cannot start says so and ends cleanly (no thread outlives main).
+for i in 1 2 3 4 5; do
+  out="$(SDL_VIDEODRIVER=no-such-driver "$bin" 2>&1)"; code=$?
+  if [ $code -ne 1 ] || [[ "$out" != *"no display available"* ]] || [[ "$out" == *Sanitizer* ]]; then
+    echo "FAIL: a window without video: exit $code, $out"; fail=1; break
+  fi
+done
 "$bin" play --bogus >/dev/null 2>&1; [ $? -eq 2 ] || { echo "FAIL: an unknown option must exit 2"; fail=1; }
 "$bin" frobnicate >/dev/null 2>&1; [ $? -eq 2 ] || { echo "FAIL: an unknown command must exit 2"; fail=1; }
 "$bin" --help | grep -q "until CONDITION within SECONDS" || { echo "FAIL: --help documents the script lines"; fail=1; }

@@ -9,6 +9,9 @@ for preset in release asan-ubsan; do
   echo "== $preset"
   cmake --preset "$preset" >/dev/null
   cmake --build --preset "$preset" -j"$jobs"
-  ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
+  # Leaks are checked; only the system libraries' own are suppressed (full stacks, so a
+  # leak reached through them from the game's code is still told apart).
+  ASAN_OPTIONS=detect_leaks=1:fast_unwind_on_malloc=0 UBSAN_OPTIONS=print_stacktrace=1 \
+    LSAN_OPTIONS="suppressions=$PWD/tests/sanitizers/lsan.supp:print_suppressions=0" \
     ctest --test-dir "build/${preset/asan-ubsan/asan}" -j"$jobs" --output-on-failure
 done

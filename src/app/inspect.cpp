@@ -1,5 +1,9 @@
 #include "app/inspect.h"
 
+#include <cstdint>
+
+#include "app/numbers.h"
+
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
@@ -38,7 +42,8 @@ int InspectScene(const std::string& scene) {
     Paths::SetDataDir(tmpl);
     Trace::SetSink(nullptr);
     Game::Boot();
-    int index = numeric ? std::stoi(scene) : BuildList::IndexOf(scene);
+    int index = -1;
+    if (numeric ? !ParseInt(scene, 0, INT32_MAX, index) : (index = BuildList::IndexOf(scene)) < 0) index = -1;
     int code = 0;
     if (!BuildList::BuilderOf(index)) {
         std::cerr << "mewdrift: no scene \"" << scene << "\" in the build list\n";

@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "app/boot.h"
 #include "app/inspect.h"
+#include "app/numbers.h"
 #include "app/player.h"
 #include "app/shots.h"
 #include "platform/render.h"
@@ -43,22 +45,28 @@ trace lines: "<seconds> <kind> <args>", e.g. "2.017 scene Stage1 3", "3.050 sfx 
 )";
 
 int Usage(const std::string& problem) {
-    if (!problem.empty()) std::fprintf(stderr, "mewdrift: %s\n", problem.c_str());
+    if (!problem.empty()) std::fprintf(stderr, "mewdrift: %s\n", Printable(problem).c_str());
     std::fputs(kUsage, stderr);
     return 2;
 }
 
-bool ParseInt(const char* s, int& out, int min, int max) {
-    char* end = nullptr;
-    long v = std::strtol(s, &end, 10);
-    if (!end || *end || v < min || v > max) return false;
-    out = static_cast<int>(v);
-    return true;
-}
+int Run(const std::vector<std::string>& args);
 }  // namespace
 
+// No exception leaves the program: whatever failed is said in one line, with exit 2.
 int main(int argc, char** argv) {
-    std::vector<std::string> args(argv + 1, argv + argc);
+    try {
+        return Run(std::vector<std::string>(argv + 1, argv + argc));
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "mewdrift: %s\n", Printable(e.what()).c_str());
+    } catch (...) {
+        std::fprintf(stderr, "mewdrift: an unexpected failure\n");
+    }
+    return 2;
+}
+
+namespace {
+int Run(const std::vector<std::string>& args) {
     if (!args.empty() && (args[0] == "--help" || args[0] == "-h" || args[0] == "help")) {
         std::fputs(kUsage, stdout);
         return 0;
@@ -68,13 +76,15 @@ int main(int argc, char** argv) {
         for (size_t i = 0; i < args.size(); ++i) {
             if (args[i] == "--lang" && i + 1 < args.size() && (args[i + 1] == "ja" || args[i + 1] == "en"))
                 w.lang = args[++i];
-            else if (args[i] == "--frames" && i + 1 < args.size() && ParseInt(args[i + 1].c_str(), w.frames, 1, 1 << 30))
+            else if (args[i] == "--frames" && i + 1 < args.size() && ParseInt(args[i + 1], 1, 1 << 30, w.frames))
                 ++i;
             else if (args[i] == "--tour")
                 w.tour = true;
             else
                 return Usage("unknown option " + args[i]);
         }
+        w.boot = Game::Boot;
+        w.quit = Game::Quit;
         return Render::RunWindow(w);
     }
     const std::string& cmd = args[0];
@@ -101,12 +111,12 @@ int main(int argc, char** argv) {
             } else if (a == "--seed") {
                 const char* v = value("--seed");
                 int seed = 0;
-                if (!v || !ParseInt(v, seed, 0, 2147483647)) return Usage("--seed takes a number");
+                if (!v || !ParseInt(v, 0, 2147483647, seed)) return Usage("--seed takes a number");
                 o.seed = static_cast<unsigned>(seed);
                 o.seeded = true;
             } else if (a == "--fps") {
                 const char* v = value("--fps");
-                if (!v || !ParseInt(v, o.fps, 1, 1000)) return Usage("--fps takes a number from 1 to 1000");
+                if (!v || !ParseInt(v, 1, 1000, o.fps)) return Usage("--fps takes a number from 1 to 1000");
             } else if (a == "--shots") {
                 const char* v = value("--shots");
                 if (!v || !*v) return Usage("--shots takes a folder");
@@ -130,3 +140,4 @@ int main(int argc, char** argv) {
     }
     return Usage("unknown command " + cmd);
 }
+}  // namespace

@@ -1,13 +1,18 @@
 #include "app/player.h"
 
+#include <cerrno>
 #include <cmath>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <iostream>
+#include <memory>
+#include <optional>
 #include <sstream>
 
 #include "app/boot.h"
+#include "app/numbers.h"
 #include "app/targets.h"
 #include "platform/animator.h"
 #include "platform/camera.h"
@@ -21,6 +26,17 @@
 #include "platform/ui.h"
 
 namespace {
+// Numbers of lines the parser has checked already.
+int Int(const std::string& s) {
+    int v = 0;
+    ParseInt(s, INT32_MIN, INT32_MAX, v);
+    return v;
+}
+double Real(const std::string& s) {
+    double v = 0;
+    ParseReal(s, -1e300, 1e300, v);
+    return v;
+}
 volatile std::sig_atomic_t stopSignal = 0;
 void OnSignal(int sig) { stopSignal = sig; }
 
@@ -63,6 +79,13 @@ public:
         return {};
     }
 
+    // One line of a script that is being written as it runs (the monkey's).
+    Outcome RunLine(const Script& script, const ScriptLine& line) {
+        script_ = &script;
+        line_ = &line;
+        return Execute(line);
+    }
+
 private:
     std::string Where() const { return script_->path + ":" + std::to_string(line_->number) + ": "; }
     Outcome Error(const std::string& msg) const { return {2, Where() + msg}; }
@@ -84,6 +107,11 @@ private:
             pendingPrefs_.clear();
         }
         Game::Boot();
+        // Booting resets the advert service; an answer the script gave before holds on.
+        if (pendingAds_) {
+            Ads::SetAnswer(*pendingAds_);
+            pendingAds_.reset();
+        }
         if (opt_.seeded) Runtime::Get().Seed(opt_.seed);
     }
 
@@ -165,11 +193,11 @@ private:
         } else if (k == "pref") {
             // An absent key reads as 0, as the game reads it without a default.
             int v = Prefs::GetInt(w[1], 0);
-            c.ok = v == std::stoi(w[2]);
+            c.ok = v == Int(w[2]);
             c.got = Prefs::HasKey(w[1]) ? "pref " + w[1] + " " + std::to_string(v) : "no " + w[1] + " saved";
         } else if (k == "at") {
             if (!object(o)) return c;
-            float x = std::stof(w[2]), y = std::stof(w[3]);
+            float x = static_cast<float>(Real(w[2])), y = static_cast<float>(Real(w[3]));
             Vec3 p = o->localPosition;
             c.ok = std::abs(p.x - x) <= 1 && std::abs(p.y - y) <= 1;
             std::ostringstream got;
@@ -207,9 +235,9 @@ private:
         }
         if (c == "pref") {
             if (Game::Running())
-                Prefs::SetInt(a[0], std::stoi(a[1]));
+                Prefs::SetInt(a[0], Int(a[1]));
             else
-                pendingPrefs_.push_back({a[0], std::stoi(a[1])});
+                pendingPrefs_.push_back({a[0], Int(a[1])});
             return {};
         }
         if (c == "ads") {
@@ -218,7 +246,10 @@ private:
                                                                           {"failed", Ads::Answer::Failed},
                                                                           {"unready", Ads::Answer::Unready}};
             for (auto& [name, ans] : answers)
-                if (a[0] == name) Ads::SetAnswer(ans);
+                if (a[0] == name) {
+                    Ads::SetAnswer(ans);
+                    if (!Game::Running()) pendingAds_ = ans;
+                }
             return {};
         }
         if (c == "quit") {
@@ -234,7 +265,7 @@ private:
         if (c == "load") {
             int index = -1;
             bool numeric = !a[0].empty() && a[0].find_first_not_of("0123456789") == std::string::npos;
-            index = numeric ? std::stoi(a[0]) : BuildList::IndexOf(a[0]);
+            index = numeric ? Int(a[0]) : BuildList::IndexOf(a[0]);
             if (!BuildList::BuilderOf(index)) return Error("no scene \"" + a[0] + "\" in the build list");
             Runtime::Get().LoadNow(index);
             return {};
@@ -283,7 +314,7 @@ private:
             return {};
         }
         if (c == "wait") {
-            Frames(std::lround(std::stod(a[0]) * opt_.fps));
+            Frames(std::lround(Real(a[0]) * opt_.fps));
             return {};
         }
         if (c == "background" || c == "foreground") {
@@ -294,7 +325,7 @@ private:
         }
         if (c == "expect" || c == "until") {
             std::vector<std::string> cond(a.begin(), c == "until" ? a.end() - 2 : a.end());
-            long frames = c == "until" ? std::lround(std::stod(a.back()) * opt_.fps) : 0;
+            long frames = c == "until" ? std::lround(Real(a.back()) * opt_.fps) : 0;
             for (long i = 0;; ++i) {
                 Check r = Evaluate(cond);
                 // A scene being loaded or added brings its objects a frame later: "until" waits
@@ -322,19 +353,76 @@ private:
     const Script* script_ = nullptr;
     const ScriptLine* line_ = nullptr;
     std::vector<std::pair<std::string, int>> pendingPrefs_;
+    std::optional<Ads::Answer> pendingAds_;
     Vec2 pointer_;
 };
 
-std::string FreshDir() {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "mewdrift-play-XXXXXX").string();
-    if (!mkdtemp(tmpl.data())) return {};
+// A new folder under the temporary folder; empty with the reason when there is none.
+std::string FreshDir(std::string& why) {
+    std::error_code ec;
+    std::filesystem::path tmp = std::filesystem::temp_directory_path(ec);
+    if (ec) {
+        why = "no temporary folder (" + ec.message() + ")";
+        return {};
+    }
+    std::string tmpl = (tmp / "mewdrift-play-XXXXXX").string();
+    if (!mkdtemp(tmpl.data())) {
+        why = "cannot make a save folder in " + tmp.string() + " (" + std::strerror(errno) + ")";
+        return {};
+    }
     return tmpl;
+}
+
+// The folder the scripts share; empty with the reason when it cannot be made.
+bool UsableDir(const std::string& dir, std::string& why) {
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    if (ec || !std::filesystem::is_directory(dir, ec)) {
+        why = "cannot use the save folder " + Printable(dir) + (ec ? " (" + ec.message() + ")" : std::string());
+        return false;
+    }
+    return true;
 }
 }  // namespace
 
-int PlayScripts(const std::vector<std::string>& paths, const PlayOptions& options) {
+struct ScriptSession::Impl {
+    Impl(const PlayOptions& o, std::string dir) : player(o, std::move(dir)) {}
+    Player player;
+    Script script;
+};
+
+ScriptSession::ScriptSession(const PlayOptions& options, const std::string& dir, const std::string& name)
+    : impl_(std::make_unique<Impl>(options, dir)) {
+    impl_->script.path = name;
+    Trace::Clear();
+}
+
+ScriptSession::~ScriptSession() {
+    if (Game::Running()) Game::Kill();
+}
+
+int ScriptSession::Run(const std::string& text, std::string& message) {
+    std::string error;
+    ScriptLine line;
+    if (!ParseLine(text, static_cast<int>(impl_->script.lines.size()) + 1, line, error)) {
+        message = impl_->script.path + ":" + std::to_string(impl_->script.lines.size() + 1) + ": " + error;
+        return 2;
+    }
+    impl_->script.lines.push_back(line);
+    Outcome r = impl_->player.RunLine(impl_->script, impl_->script.lines.back());
+    message = r.message;
+    return r.code;
+}
+
+bool StopRequested() { return stopSignal != 0; }
+
+void CatchStopSignals() {
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
+}
+
+int PlayScripts(const std::vector<std::string>& paths, const PlayOptions& options) {
+    CatchStopSignals();
     if (options.quiet) Trace::SetSink(nullptr);
     if (!options.lang.empty()) SystemLanguage::SetOverride(options.lang);
     int worst = 0;
@@ -347,9 +435,10 @@ int PlayScripts(const std::vector<std::string>& paths, const PlayOptions& option
             continue;
         }
         bool fresh = options.saveDir.empty();
-        std::string dir = fresh ? FreshDir() : options.saveDir;
-        if (dir.empty()) {
-            std::cerr << path << ":0: cannot make a save folder\n";
+        std::string why;
+        std::string dir = fresh ? FreshDir(why) : options.saveDir;
+        if (dir.empty() || (!fresh && !UsableDir(dir, why))) {
+            std::cerr << path << ":0: " << why << "\n";
             return 2;
         }
         // A fresh game sees the system's language, not the last script's `lang` line.

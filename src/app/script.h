@@ -15,9 +15,17 @@ struct Script {
     std::vector<ScriptLine> lines;
 };
 
+// Checks one command line (not blank, not a comment). On an error returns false with why.
+bool ParseLine(const std::string& text, int number, ScriptLine& line, std::string& error);
 // Reads and checks a script. On an error returns false with "SCRIPT:LINE: message".
 bool ParseScript(const std::string& path, Script& out, std::string& error);
-// Splits a line into words; "..." is one word with C escapes. False on an unterminated quote.
+// The longest wait a script may ask for, and the largest coordinate it may name.
+inline constexpr double kLongestWait = 24 * 60 * 60;
+inline constexpr double kLargestCoordinate = 1e6;
+
+// Splits a line into words; "..." is one word with C escapes. False on an unterminated
+// quote or a bad escape, with the reason.
+bool SplitWords(const std::string& line, std::vector<std::string>& words, std::string& error);
 bool SplitWords(const std::string& line, std::vector<std::string>& words);
 // Checks a condition's words ("scene NAME", "text T \"...\"", ...). Empty when well formed.
 std::string CheckCondition(const std::vector<std::string>& words);

@@ -103,7 +103,7 @@ void Animator::Advance(double dt) {
         while (i < runs_.size() && runs_[i].next < clip->keys.size() && clip->keys[runs_[i].next].time <= runs_[i].elapsed + 1e-9) {
             auto action = clip->keys[runs_[i].next++].action;
             action();
-            if (destroyed) return;
+            if (Destroyed()) return;
         }
         if (i >= runs_.size()) break;
         runs_[i].elapsed += dt;

@@ -2,7 +2,6 @@
 
 #include <map>
 
-#include "platform/audio/synth.h"
 #include "platform/runtime.h"
 
 namespace {
@@ -35,13 +34,6 @@ std::unique_ptr<AudioDevice>& Device() {
 
 int nextChannel = 0;
 
-AudioClip MakeClip(std::string name, std::function<Synth::Pcm()> make, double length) {
-    AudioClip c;
-    c.name = std::move(name);
-    c.length = length;
-    c.generate = [make] { return make().samples; };
-    return c;
-}
 }  // namespace
 
 AudioDevice& AudioDevice::Current() { return *Device(); }
@@ -49,33 +41,20 @@ void AudioDevice::Install(std::unique_ptr<AudioDevice> device) { Device() = std:
 
 namespace AudioClips {
 namespace {
-std::vector<AudioClip>& Effects() {
-    static std::vector<AudioClip> effects = [] {
-        std::vector<AudioClip> v;
-        for (int i = 0; i < Synth::kEffectCount; ++i)
-            v.push_back(MakeClip("se" + std::to_string(i), [i] { return Synth::Effect(i); }, 1.0));
-        return v;
-    }();
-    return effects;
+std::vector<AudioClip*>& Table() {
+    static std::vector<AudioClip*> t;
+    return t;
 }
 }  // namespace
-AudioClip* Effect(int number) {
-    auto& e = Effects();
-    return number >= 0 && number < static_cast<int>(e.size()) ? &e[number] : nullptr;
+void Register(AudioClip* clip) { Table().push_back(clip); }
+const std::vector<AudioClip*>& All() { return Table(); }
+AudioClip Make(std::string name, std::function<std::vector<short>()> make, double length) {
+    AudioClip c;
+    c.name = std::move(name);
+    c.length = length;
+    c.generate = std::move(make);
+    return c;
 }
-AudioClip* Click() {
-    static AudioClip c = MakeClip("click", [] { return Synth::Click(); }, 0.1);
-    return &c;
-}
-AudioClip* Typing() {
-    static AudioClip c = MakeClip("typing", [] { return Synth::Typing(); }, 0.05);
-    return &c;
-}
-AudioClip* Music() {
-    static AudioClip c = MakeClip("bgm", [] { return Synth::Tune(); }, 32.0);
-    return &c;
-}
-int EffectCount() { return static_cast<int>(Effects().size()); }
 }  // namespace AudioClips
 
 AudioSource::AudioSource() : channel_(nextChannel++) {}

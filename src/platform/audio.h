@@ -17,12 +17,11 @@ struct AudioClip {
 };
 
 namespace AudioClips {
-// The game's clip table: effects 0..31, the click, the typing tick and the music.
-AudioClip* Effect(int number);
-AudioClip* Click();
-AudioClip* Typing();
-AudioClip* Music();
-int EffectCount();
+// The game's clips, which a device may prepare ahead (the game registers them once).
+void Register(AudioClip* clip);
+const std::vector<AudioClip*>& All();
+// A clip that makes its samples from `make` when a device first needs them.
+AudioClip Make(std::string name, std::function<std::vector<short>()> make, double length);
 }  // namespace AudioClips
 
 class AudioSource : public Component {

@@ -39,8 +39,12 @@ public:
     void DestroySelf();
 
     inline bool IsActiveAndEnabled() const;
+    bool Destroyed() const { return destroyed; }
 
-    // Runtime bookkeeping.
+private:
+    friend class GameObject;
+    friend class Runtime;
+    // The runtime's bookkeeping.
     bool awoken = false;
     bool started = false;
     bool destroyed = false;

@@ -85,6 +85,8 @@ bool AllDigits(std::string_view s) {
 // Fills `out` from a whole file; returns why it cannot be read, or "" when it can.
 std::string Decode(std::string_view text, Values& out) {
     if (text.empty()) return "the file is empty";
+    if (!text.starts_with(kHeaderName) && !kHeaderName.starts_with(text)) return "it is not a MEWDRIFT save file";
+    if (text.find("\r\n") != std::string_view::npos) return "its lines end in CR LF, as an editor on Windows writes them";
     if (text.back() != '\n') return "the file is truncated";
     std::vector<std::string_view> lines;
     for (std::size_t start = 0; start < text.size();) {
@@ -128,18 +130,28 @@ std::string Decode(std::string_view text, Values& out) {
 
 std::string Errno(const std::string& what) { return what + ": " + std::strerror(errno); }
 
-enum class ReadResult { Ok, Missing, Failed };
+enum class ReadResult { Ok, Missing, Failed, NotAFile };
 
 ReadResult ReadAll(const std::string& path, std::string& text, std::string& error) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Non-blocking, so a FIFO or a device in its place cannot hold the start up.
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) {
         if (errno == ENOENT) return ReadResult::Missing;
+        if (errno == ENXIO) {  // a FIFO with no writer
+            error = "it is not a regular file";
+            return ReadResult::NotAFile;
+        }
         error = Errno("cannot open it");
         return ReadResult::Failed;
     }
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > kMaxFileSize) {
-        error = "it is not a regular file of sensible size";
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        error = S_ISDIR(st.st_mode) ? "it is a folder" : "it is not a regular file";
+        ::close(fd);
+        return ReadResult::NotAFile;
+    }
+    if (st.st_size > kMaxFileSize) {
+        error = "it is far too large to be a save file";
         ::close(fd);
         return ReadResult::Failed;
     }
@@ -268,6 +280,12 @@ void Prefs::Open(const std::string& dir) {
     switch (ReadAll(s.path, text, error)) {
         case ReadResult::Missing: return;
         case ReadResult::Failed: MoveAside(s, error); return;
+        case ReadResult::NotAFile:
+            // Not ours to move or replace: start from defaults and leave it as it is.
+            s.blocked = true;
+            Log::Error("Save file " + s.path + " cannot be read (" + error +
+                       "); starting from defaults and leaving it untouched");
+            return;
         case ReadResult::Ok: break;
     }
     Values values;

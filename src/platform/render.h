@@ -1,5 +1,6 @@
 #pragma once
 // Drawing the loaded scenes: into the window, or offscreen into a PNG.
+#include <functional>
 #include <string>
 
 namespace Render {
@@ -13,6 +14,9 @@ struct WindowOptions {
     std::string lang;  // empty: the system's
     int frames = 0;    // quit after this many frames (0: when closed); smoke tests, benchmarks
     bool tour = false;  // visit every scene of the build list once, then quit (benchmarks)
+    // The game's own start and close, run once the window is up and before it goes.
+    std::function<void()> boot;
+    std::function<void()> quit;
 };
 // Runs the game in a window until it is closed. Returns the process exit code; with no
 // display, says so in one line and returns 1.

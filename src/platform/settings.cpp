@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <map>
 
@@ -115,8 +116,19 @@ std::string Trim(std::string_view s) {
 }
 
 void ReadFile(const std::string& path) {
+    std::error_code ec;
+    auto status = std::filesystem::status(path, ec);
+    if (ec || status.type() == std::filesystem::file_type::not_found) return;  // the defaults and the environment
+    // A FIFO or a folder in its place would block or fail the read: say so and leave it.
+    if (status.type() != std::filesystem::file_type::regular || std::filesystem::file_size(path, ec) > (1 << 20)) {
+        Log::Warning(path + " is not a settings file (not a regular file of a sensible size); using the defaults");
+        return;
+    }
     std::ifstream in(path);
-    if (!in) return;  // no file: the defaults and the environment
+    if (!in) {
+        Log::Warning("cannot read " + path + "; using the defaults");
+        return;
+    }
     std::string line;
     for (int number = 1; std::getline(in, line); ++number) {
         std::string text = Trim(line);

@@ -17,6 +17,7 @@ void ClearTrueSceneManager::Start() {
     Prefs::SetInt("ALLCLEAR", allClear);
     clearImage = WrapAdd(Prefs::GetInt("CLEARIMAGE", 0), 1);
     Prefs::SetInt("CLEARIMAGE", clearImage);
+    Prefs::Save();  // the completion of the whole game must survive a kill here
     anim1 = panelPalent ? panelPalent->GetComponent<Animator>() : nullptr;
     if (anim1) anim1->SetBool("Clear", true);
     if (top) top->text = IsJapanese() ? "トップ" : "Top";

@@ -1,5 +1,7 @@
 #include "results/end_scene_manager.h"
 
+#include <algorithm>
+
 #include "framework/finish_managr.h"
 #include "platform/animator.h"
 #include "platform/prefs.h"
@@ -124,8 +126,10 @@ void EndSceneManager::Leave(int stage, bool saveStage) {
 }
 
 void EndSceneManager::NextStage() { Leave(0, false); }
-void EndSceneManager::OneMore() { Leave(stageNo, true); }
-void EndSceneManager::SuccessOneMore() { Leave(stageNoBefore, true); }
+// Reached without an outcome (or with no stage saved), a retry replays the saved stage, or
+// stage 1, rather than save a stage 0 that leads nowhere.
+void EndSceneManager::OneMore() { Leave(std::clamp(stageNo, 1, 30), true); }
+void EndSceneManager::SuccessOneMore() { Leave(std::clamp(stageNoBefore >= 1 ? stageNoBefore : stageNo, 1, 30), true); }
 
 void EndSceneManager::AdsDelete() {
     if (LargeBannerAd::In()) LargeBannerAd::In()->HideAd();

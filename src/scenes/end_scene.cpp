@@ -1,6 +1,6 @@
 // "EndScene": the result after every stage, with its hint menu, sharing and the advert counter.
 #include "framework/end_hinto_manager.h"
-#include "framework/hint_menu_ui.h"
+#include "scenes/hint_menu_ui.h"
 #include "results/back_to_title.h"
 #include "results/end_scene_manager.h"
 #include "scenes/kit.h"

@@ -1,6 +1,7 @@
 #include "scenes/kept_objects.h"
 
 #include "platform/audio.h"
+#include "shell/sound_bank.h"
 #include "platform/services/localization.h"
 #include "platform/ui.h"
 #include "scenes/kit.h"
@@ -16,9 +17,9 @@ void BuildSound(Scene& s) {
     o.AddComponent<AudioSource>();  // effects
     o.AddComponent<AudioSource>();  // music
     SoundController* sc = o.AddComponent<SoundController>();
-    sc->clickSE = AudioClips::Click();
-    sc->bgm = AudioClips::Music();
-    for (int i = 0; i < AudioClips::EffectCount(); ++i) sc->audioClip.push_back(AudioClips::Effect(i));
+    sc->clickSE = SoundBank::ClickClip();
+    sc->bgm = SoundBank::MusicClip();
+    for (int i = 0; i < SoundBank::kEffectCount; ++i) sc->audioClip.push_back(SoundBank::EffectClip(i));
 }
 
 void BuildMouse(Scene& s) {

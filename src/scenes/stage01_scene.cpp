@@ -26,8 +26,7 @@ GameObject& CatGroup(Scene& s, GameObject& street) {
     for (int k = 0; k < 6; ++k) ok.MoveBy(0.25 * k, teaser, {k % 2 ? 30.f : -30.f, k % 2 ? -12.f : 12.f}, 0.2);
     ok.SpriteSwap(0.2, siro, "kit/cats/siro_happy")
         .SpriteSwap(0.2, kuro, "kit/cats/kuro_happy_left")
-        .MoveBy(0.3, kuro, {0, 40}, 0.15)
-        .MoveBy(0.45, kuro, {0, -40}, 0.15)
+        .Hop(0.3, kuro, 40)
         .Hide(1.5, tail);
     return group;
 }
@@ -41,8 +40,7 @@ GameObject& Kitten(Scene& s, GameObject& street) {
         .ScaleTo(0.0, &cat, {1, 1, 1}, 0.6)
         .MoveTo(0.0, &cat, {110, -400}, 0.6)
         .SpriteSwap(0.6, &cat, "kit/cats/kitten_happy")
-        .MoveBy(0.65, &cat, {0, 50}, 0.15)
-        .MoveBy(0.8, &cat, {0, -50}, 0.15);
+        .Hop(0.65, &cat, 50);
     cat.SetActive(false);
     return cat;
 }
@@ -71,8 +69,7 @@ void HowToPlay(Scene& s, Stage1Manager& ctrl) {
         .ScaleTo(0.3, hand, {1, 1, 1}, 0.2)
         .MoveTo(0.0, item, {-55, -45}, 0.05)
         .MoveTo(0.3, item, {40, 35}, 0.8)
-        .MoveBy(1.2, kitten, {0, 30}, 0.15)
-        .MoveBy(1.35, kitten, {0, -30}, 0.15)
+        .Hop(1.2, kitten, 30)
         .Length(1.8)
         .Loop();
 }

@@ -22,13 +22,11 @@ GameObject& CatGroup(Scene& s, GameObject& street) {
     Animator* anim = group.AddComponent<Animator>();
     anim->OnTrue("OK")
         .SpriteSwap(0.0, mike, "kit/cats/mike_happy_left")
-        .MoveBy(0.0, mike, {0, 36}, 0.15)
-        .MoveBy(0.15, mike, {0, -36}, 0.15)
+        .Hop(0.0, mike, 36)
         .SpriteSwap(1.6, kuro, "kit/cats/kuro_happy");
     anim->OnTrue("Fail")
         .SpriteSwap(0.0, kuro, "kit/cats/kuro_happy")
-        .MoveBy(0.0, kuro, {0, 36}, 0.15)
-        .MoveBy(0.15, kuro, {0, -36}, 0.15)
+        .Hop(0.0, kuro, 36)
         .SpriteSwap(0.6, mike, "kit/cats/mike_angry_left");
     return group;
 }
@@ -43,8 +41,7 @@ GameObject& Kitten(Scene& s, GameObject& street) {
         .MoveTo(0.0, k, {400, -260}, 0.3)
         .MoveTo(0.3, k, {330, -250}, 0.5)
         .SpriteSwap(0.8, k, "kit/cats/kitten_happy_left")
-        .MoveBy(0.85, k, {0, 40}, 0.15)
-        .MoveBy(1.0, k, {0, -40}, 0.15);
+        .Hop(0.85, k, 40);
     anim->OnTrue("Fail")
         .MoveTo(0.0, k, {400, -300}, 0.25)
         .SpriteSwap(0.25, k, "kit/cats/kitten_angry_left")

@@ -56,7 +56,7 @@ GameObject& CatFamily(Scene& s, GameObject& street, Stage3Manager& ctrl) {
         .SpriteSwap(0.5, mike, "kit/cats/mike_angry")
         .SpriteSwap(0.5, kitten, "kit/cats/kitten_angry")
         .MoveBy(0.5, g, {-120, 0}, 0.25);
-    for (GameObject* c : cats) fail.MoveBy(0.5, c, {0, 50}, 0.12).MoveBy(0.62, c, {0, -50}, 0.12);
+    for (GameObject* c : cats) fail.Hop(0.5, c, 50, 0.12);
     return group;
 }
 

@@ -1,6 +1,6 @@
 #include "scenes/stage_builder.h"
 
-#include "framework/hinto_manager.h"
+#include "scenes/hint_menu_ui.h"
 #include "framework/start_texts.h"
 #include "platform/camera.h"
 #include "platform/ui.h"

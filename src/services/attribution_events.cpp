@@ -5,7 +5,7 @@
 #include "shell/lang_manager.h"
 
 void SendEvent(const std::string& name) { Attribution::Send(name); }
-void SendLangEvent(const std::string& name) { SendEvent(LangPrefixed(name)); }
+void SendLangEvent(const std::string& name) { SendEvent((IsJapanese() ? "JP_" : "EN_") + name); }
 
 void AttributionSetting::Start() { Attribution::Connect(Settings::Get("attribution_key")); }
 void AttributionSetting::OnApplicationPause(bool paused) {

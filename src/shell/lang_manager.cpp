@@ -21,4 +21,3 @@ void LangManager::Decide() {
     langId = japanese ? 1 : 0;
 }
 
-std::string LangPrefixed(const std::string& name) { return (IsJapanese() ? "JP_" : "EN_") + name; }

@@ -17,5 +17,3 @@ private:
 
 // Every reader treats exactly 1 as Japanese.
 inline bool IsJapanese() { return LangManager::langId == 1; }
-// "JP_" + name in Japanese, "EN_" + name otherwise.
-std::string LangPrefixed(const std::string& name);

@@ -34,6 +34,8 @@ void SelectManager::Start() {
         if (auto* img = back->GetComponent<Image>()) img->SetSprite("image/stage");
     for (GameObject* b : buttonsClear) SetActive(b, false);
     for (int i = 0; i < std::min(stage, count); ++i) {
+        // A stage this build has no street for stays locked rather than lead nowhere.
+        if (BuildList::IndexOf("Stage" + std::to_string(i + 1)) < 0) continue;
         SetActive(buttonsClear[i], true);
         if (i < static_cast<int>(buttonsYet.size())) SetActive(buttonsYet[i], false);
     }

@@ -27,9 +27,11 @@ Sequence SeniSceneManager::Seni() {
     PlaySE(1);
     co_await Wait(1.5);
     std::string stage = "Stage" + std::to_string(stageNo);
-    // A broken save can name a stage that does not exist; say which, rather than an index.
+    // A broken save can name a stage that does not exist: say which, and let the player
+    // choose one rather than wait here for good.
     if (BuildList::IndexOf(stage) < 0) {
-        Log::Error("no scene " + stage + " for the saved stage " + std::to_string(stageNo));
+        Log::Error("no scene " + stage + " for the saved stage " + std::to_string(stageNo) + "; going to the stage select");
+        SceneManager::LoadScene("StageSelectScene");
         co_return;
     }
     SceneManager::LoadScene(stage);

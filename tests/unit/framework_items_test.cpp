@@ -249,3 +249,77 @@ TEST_F(FrameworkTest, AnyObjectLeavingClearsAllFlagsOfTheTarget) {
     EXPECT_TRUE(SaraOK::correct);
     EXPECT_FALSE(SaraOK::water);
 }
+
+namespace {
+// A phone over the black cat, told on every held frame what it is over.
+struct PhoneStage {
+    static inline int overKuro = 0, overNone = 0;
+    static inline bool frozen = false;
+    static void Build(StageSceneBuilder& b) {
+        b.DropTarget<CatKuro>(b.CentreRoom(), okDish, dishSize);
+        b.Pickup("Sumaho", Item::object1, b.CentreRoom(), {300, -100}, "kit/items/coin",
+                 StageSceneBuilder::PickupKind::Sumaho)
+            .SetsOnPickup(frozen);
+        b.Icon<Sumaho>("Sumaho", IconManager::Icon::Icon1, "kit/items/coin")
+            .WhileHeld({{&CatKuro::kabe1, [] { ++overKuro; }}}, [] { ++overNone; })
+            .FreezeWhile(frozen);
+    }
+};
+}  // namespace
+
+TEST_F(FrameworkTest, AHeldItemIsDraggedOnEveryFrameEvenWhenThePointerRests) {
+    BuildList::Register(stage2, "Stage2", StageScene(PhoneStage::Build));
+    Load(stage2);
+    TapOn("SumahoPickup");
+    EXPECT_TRUE(PhoneStage::frozen);  // the pick-up records itself
+    PhoneStage::frozen = false;
+    TapOn("ItemBox/OKButton");
+    PhoneStage::overKuro = PhoneStage::overNone = 0;
+    Press(firstSlot.xy());
+    EXPECT_EQ(PhoneStage::overNone, 0);  // no drag on the press's own frame
+    MoveTo(okDish);
+    Frames(30);  // held still over the cat
+    EXPECT_GE(PhoneStage::overKuro, 29);
+    EXPECT_LE(PhoneStage::overKuro + PhoneStage::overNone, 31);
+    int none = PhoneStage::overNone;
+    Release(okDish);
+    // Let go: back to its slot, told it is over nothing, still in the box.
+    EXPECT_EQ(PhoneStage::overNone, none + 1);
+    EXPECT_EQ(Obj("Sumaho").WorldPosition(), firstSlot);
+    EXPECT_TRUE(Active("Sumaho"));
+}
+
+TEST_F(FrameworkTest, AFrozenItemStaysPutButItsReleaseStillRuns) {
+    BuildList::Register(stage2, "Stage2", StageScene(PhoneStage::Build));
+    Load(stage2);
+    PickUp("Sumaho");
+    PhoneStage::frozen = true;
+    PhoneStage::overNone = 0;
+    Press(firstSlot.xy());
+    MoveTo(away);
+    Frames(5);
+    EXPECT_EQ(Obj("Sumaho").WorldPosition(), firstSlot);
+    EXPECT_EQ(PhoneStage::overNone, 0);
+    Release(away);
+    EXPECT_EQ(PhoneStage::overNone, 1);
+    PhoneStage::frozen = false;
+}
+
+TEST_F(FrameworkTest, AnOverlapEndsWithItsSceneSoNoFlagOutlivesIt) {
+    RegisterStage(stage2);
+    Load(stage2);
+    PickUp("Sakana");
+    Press(firstSlot.xy());
+    MoveTo(overOkOnly);
+    Frames(1);
+    ASSERT_TRUE(SaraOK::correct);
+    // The stage ends (a timer, say) with the fish still held over the dish.
+    Load(stage2);
+    EXPECT_FALSE(SaraOK::correct);
+    PickUp("Sakana");
+    Press(firstSlot.xy());
+    MoveTo(away);
+    Release(away);
+    EXPECT_EQ(Controller().toOk, 0);
+    EXPECT_TRUE(Active("Sakana"));
+}

@@ -1,6 +1,7 @@
 #include "platform/prefs.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <climits>
@@ -165,32 +166,39 @@ TEST_F(PrefsTest, UnreadableFileIsMovedAsideAndReported) {
     const std::string valid = Sealed(header + "STAGE 1\n");
     std::string flipped = valid;
     flipped[header.size() + 6] = '7';
-    const std::vector<std::pair<std::string, std::string>> cases = {
-        {"garbage", std::string("\x89PNG\r\n\x1a\n\0\x01 not a save", 21)},
-        {"empty", ""},
-        {"no end line", header + "STAGE 1\n"},
-        {"other version", Sealed("mewdrift-prefs 2\nSTAGE 1\n")},
-        {"no header", Sealed("STAGE 1\n")},
-        {"value above range", Sealed(header + "STAGE 2147483648\n")},
-        {"value below range", Sealed(header + "STAGE -2147483649\n")},
-        {"plus sign", Sealed(header + "STAGE +1\n")},
-        {"not a number", Sealed(header + "STAGE one\n")},
-        {"no value", Sealed(header + "STAGE\n")},
-        {"extra field", Sealed(header + "STAGE 1 2\n")},
-        {"repeated key", Sealed(header + "STAGE 1\nSTAGE 2\n")},
-        {"checksum mismatch", flipped},
-        {"count mismatch", Sealed(header + "STAGE 1\n", 2)},
-        {"missing final newline", valid.substr(0, valid.size() - 1)},
+    std::string crlf = valid;
+    for (std::size_t at = crlf.find('\n'); at != std::string::npos; at = crlf.find('\n', at + 2)) crlf.insert(at, "\r");
+    struct Case {
+        std::string name, bytes, reason;
+    };
+    const std::vector<Case> cases = {
+        {"garbage", std::string("\x89PNG\r\n\x1a\n\0\x01 not a save", 21), "it is not a MEWDRIFT save file"},
+        {"empty", "", "the file is empty"},
+        {"no end line", header + "STAGE 1\n", "the end line is missing"},
+        {"other version", Sealed("mewdrift-prefs 2\nSTAGE 1\n"), "an unsupported format version"},
+        {"no header", Sealed("STAGE 1\n"), "it is not a MEWDRIFT save file"},
+        {"windows line ends", crlf, "CR LF"},
+        {"value above range", Sealed(header + "STAGE 2147483648\n"), "out of range"},
+        {"value below range", Sealed(header + "STAGE -2147483649\n"), "out of range"},
+        {"plus sign", Sealed(header + "STAGE +1\n"), "malformed value"},
+        {"not a number", Sealed(header + "STAGE one\n"), "malformed value"},
+        {"no value", Sealed(header + "STAGE\n"), "has no value"},
+        {"extra field", Sealed(header + "STAGE 1 2\n"), "malformed value"},
+        {"repeated key", Sealed(header + "STAGE 1\nSTAGE 2\n"), "repeats a key"},
+        {"checksum mismatch", flipped, "checksum"},
+        {"count mismatch", Sealed(header + "STAGE 1\n", 2), "entry count"},
+        {"missing final newline", valid.substr(0, valid.size() - 1), "truncated"},
     };
     for (std::size_t i = 0; i < cases.size(); ++i) {
-        const auto& [name, bytes] = cases[i];
+        const auto& [name, bytes, reason] = cases[i];
         SCOPED_TRACE(name);
         Trace::Clear();
         WriteBytes(file, bytes);
         Reopen();
         EXPECT_FALSE(Prefs::HasKey("STAGE"));
         EXPECT_FALSE(fs::exists(file));
-        EXPECT_TRUE(Traced(" log error \"Save file " + file.string() + " cannot be read"));
+        EXPECT_TRUE(Traced(" log error \"Save file " + file.string() + " cannot be read ("));
+        EXPECT_TRUE(Traced(reason)) << "the reason given is not " << reason;
         // Each bad file is kept, even several within the same second.
         auto corrupt = CorruptFiles();
         ASSERT_EQ(corrupt.size(), i + 1);
@@ -271,3 +279,30 @@ TEST_F(PrefsTest, InvalidKeysAreRejected) {
 }
 
 }  // namespace
+
+// A FIFO or a folder where the store should be: the start neither blocks nor touches it,
+// the game plays from defaults, and nothing is saved over it.
+TEST_F(PrefsTest, AnOddEntryInPlaceOfTheStoreIsLeftAloneAndNeverBlocks) {
+    struct Case {
+        const char* name;
+        void (*make)(const fs::path&);
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"fifo", [](const fs::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0644), 0); }, "it is not a regular file"},
+        {"folder", [](const fs::path& p) { fs::create_directory(p); }, "it is a folder"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Trace::Clear();
+        c.make(file);
+        Reopen();  // must return at once
+        EXPECT_TRUE(Traced(std::string("cannot be read (") + c.reason + "); starting from defaults and leaving it untouched"));
+        Prefs::SetInt("STAGE", 3);
+        Prefs::Save();
+        EXPECT_TRUE(Traced("Progress not saved"));
+        EXPECT_EQ(fs::symlink_status(file).type(), c.name == std::string("fifo") ? fs::file_type::fifo : fs::file_type::directory);
+        EXPECT_TRUE(CorruptFiles().empty());
+        fs::remove_all(file);
+    }
+}

@@ -11,6 +11,7 @@
 #include <functional>
 #include <optional>
 
+#include "shell/sound_bank.h"
 #include "app/boot.h"
 #include "platform/camera.h"
 #include "platform/paths.h"
@@ -456,12 +457,12 @@ TEST_F(MixerTest, NoAudioDeviceRunsSilentlyAndSaysSoOnce) {
     // The window's way: the device opens on the worker, plays wait for it, then nothing plays.
     auto d = MixerDevice::OpenInBackground();
     ASSERT_NE(d, nullptr);
-    d->Play(1, *AudioClips::Music(), true, 1, false);
+    d->Play(1, *SoundBank::MusicClip(), true, 1, false);
     d->WaitOpen();
     d->Poll();
     EXPECT_FALSE(d->Audible());
     EXPECT_FALSE(d->IsPlaying(1));
-    d->Play(0, *AudioClips::Effect(2), false, 1, false);
+    d->Play(0, *SoundBank::EffectClip(2), false, 1, false);
     d->SetMasterDb("SoundEffectVolume", -6);
     d->Poll();
     EXPECT_FALSE(d->IsPlaying(0));
@@ -474,7 +475,7 @@ TEST_F(MixerTest, NoAudioDeviceRunsSilentlyAndSaysSoOnce) {
 TEST_F(MixerTest, PlaysBeforeTheDeviceIsOpenStartOnceItIs) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     auto d = MixerDevice::OpenInBackground();
-    d->Play(0, *AudioClips::Effect(3), false, 1, false);
+    d->Play(0, *SoundBank::EffectClip(3), false, 1, false);
     EXPECT_TRUE(d->IsPlaying(0));  // waiting for the device counts as playing
     d->WaitOpen();
     d->Poll();
@@ -488,8 +489,8 @@ TEST_F(MixerTest, OneSoundPerChannelMutedKeepsPlayingMusicArrivesLate) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     auto d = MixerDevice::Open();
     ASSERT_NE(d, nullptr) << "the dummy audio driver opens";
-    AudioClip* a = AudioClips::Effect(3);
-    AudioClip* b = AudioClips::Effect(4);
+    AudioClip* a = SoundBank::EffectClip(3);
+    AudioClip* b = SoundBank::EffectClip(4);
     d->Play(0, *a, false, 1, false);
     EXPECT_TRUE(d->IsPlaying(0));
     d->Play(0, *b, false, 1, false);  // cuts the first
@@ -499,7 +500,7 @@ TEST_F(MixerTest, OneSoundPerChannelMutedKeepsPlayingMusicArrivesLate) {
     d->Stop(0);
     EXPECT_FALSE(d->IsPlaying(0));
 
-    d->Play(1, *AudioClips::Music(), true, 1, false);
+    d->Play(1, *SoundBank::MusicClip(), true, 1, false);
     EXPECT_TRUE(d->IsPlaying(1));  // waiting for the worker counts as playing
     for (int i = 0; i < 500 && Mix_Playing(-1) == 0; ++i) {
         SDL_Delay(10);

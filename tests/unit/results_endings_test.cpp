@@ -128,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(Languages, ClearSceneTest,
 
 class ClearTrueSceneTest : public GameTest {};
 
-TEST_F(ClearTrueSceneTest, CountsTheCompletionWithoutSavingAndAsksForAReview) {
+TEST_F(ClearTrueSceneTest, SavesTheCompletionAtOnceAndAsksForAReview) {
     // CLEARIMAGE 0: the title shows no congratulation picture on the way in.
     Boot("ja", {{"ALLCLEAR", 1}, {"CLEARIMAGE", 0}});
     Mark();
@@ -137,14 +137,14 @@ TEST_F(ClearTrueSceneTest, CountsTheCompletionWithoutSavingAndAsksForAReview) {
     EXPECT_EQ(Find("top")->GetComponent<Text>()->text, "トップ");
     EXPECT_EQ(Prefs::GetInt("ALLCLEAR"), 2);
     EXPECT_EQ(Prefs::GetInt("CLEARIMAGE"), 1);
-    EXPECT_FALSE(Traced("save"));
+    EXPECT_TRUE(Traced("save"));
     Frames(3);
     int request = Index("review request");
     ASSERT_GE(request, 0);
     EXPECT_GT(Index("review launch"), request);
     EXPECT_FALSE(Traced("review error"));
-    // Not saved: a kill loses the count, a quit keeps it.
-    Game::Quit();
+    // Saved: even a kill keeps the count.
+    Game::Kill();
     Boot("ja");
     EXPECT_EQ(Prefs::GetInt("ALLCLEAR"), 2);
 }

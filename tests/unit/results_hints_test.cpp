@@ -3,6 +3,7 @@
 #include "framework/end_hinto_manager.h"
 #include "framework/finish_managr.h"
 #include "framework/hinto_manager.h"
+#include "scenes/hint_menu_ui.h"
 #include "framework/pose_manager.h"
 #include "platform/services/ads.h"
 #include "platform/ui.h"

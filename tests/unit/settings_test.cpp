@@ -1,6 +1,7 @@
 #include "platform/settings.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -122,6 +123,24 @@ TEST_F(SettingsTest, IniFileIsRead) {
     EXPECT_TRUE(Traced("settings.ini line 10 is not"));
     EXPECT_TRUE(Traced("settings.ini line 11 has an unknown key; ignored"));
     EXPECT_FALSE(SecretLeaked(kSecret));
+}
+
+TEST_F(SettingsTest, AFifoOrFolderInPlaceOfTheFileGivesTheDefaultsWithoutBlocking) {
+    const fs::path ini = dir / "mewdrift" / "settings.ini";
+    for (bool fifo : {true, false}) {
+        SCOPED_TRACE(fifo ? "fifo" : "folder");
+        Trace::Clear();
+        fs::create_directories(dir / "mewdrift");
+        if (fifo)
+            ASSERT_EQ(mkfifo(ini.c_str(), 0644), 0);
+        else
+            fs::create_directory(ini);
+        Settings::Load();  // must return at once
+        EXPECT_FALSE(Settings::Get("ads_game_id").empty());
+        EXPECT_TRUE(Traced("is not a settings file"));
+        EXPECT_TRUE(fs::exists(ini));
+        fs::remove_all(ini);
+    }
 }
 
 TEST_F(SettingsTest, EnvironmentWinsOverTheFile) {

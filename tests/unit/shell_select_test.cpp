@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <map>
 
 #include "engine_fixture.h"
 #include "platform/paths.h"
@@ -48,5 +49,21 @@ TEST_F(SelectTest, OnlyTheSelectedButtonIsEnlargedAndDark) {
         EXPECT_EQ(select->buttonsYet[i]->GetComponent<Image>()->color, plain);
     }
     EXPECT_EQ(Runtime::Get().Active()->name, "StageSelectScene");
+}
+
+TEST_F(SelectTest, AStageWithoutAStreetStaysLocked) {
+    // The build list of a game whose stage 4 (build index 6) has no street.
+    std::map<int, std::pair<std::string, BuildList::Builder>> scenes;
+    for (int index : BuildList::Indices())
+        if (index != 6) scenes[index] = {BuildList::NameOf(index), *BuildList::BuilderOf(index)};
+    BuildList::Clear();
+    for (auto& [index, scene] : scenes) BuildList::Register(index, scene.first, scene.second);
+    Runtime::Get().LoadNow(BuildList::IndexOf("StageSelectScene"));
+    Frames(1);
+    select = Runtime::Get().Active()->Find("SelectManager")->GetComponent<SelectManager>();
+    EXPECT_TRUE(select->buttonsClear[2]->activeSelf());
+    EXPECT_FALSE(select->buttonsClear[3]->activeSelf());
+    EXPECT_TRUE(select->buttonsYet[3]->activeSelf());
+    EXPECT_TRUE(select->buttonsClear[4]->activeSelf());
 }
 }  // namespace

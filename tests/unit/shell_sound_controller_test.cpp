@@ -1,5 +1,6 @@
 // The one sound controller: effects share a source, the switch silences everything
 // without stopping the tune, and a second copy steps aside.
+#include "shell/sound_bank.h"
 #include "engine_fixture.h"
 #include "platform/audio.h"
 #include "shell/sound_controller.h"
@@ -14,9 +15,9 @@ protected:
             o.AddComponent<AudioSource>();
             o.AddComponent<AudioSource>();
             auto* sc = o.AddComponent<SoundController>();
-            sc->clickSE = AudioClips::Click();
-            sc->bgm = AudioClips::Music();
-            for (int i = 0; i < AudioClips::EffectCount(); ++i) sc->audioClip.push_back(AudioClips::Effect(i));
+            sc->clickSE = SoundBank::ClickClip();
+            sc->bgm = SoundBank::MusicClip();
+            for (int i = 0; i < SoundBank::kEffectCount; ++i) sc->audioClip.push_back(SoundBank::EffectClip(i));
         });
         Runtime::Get().LoadNow(50);
         Frames(1);
@@ -31,9 +32,9 @@ TEST_F(SoundControllerTest, ASecondEffectCutsTheFirstAndMusicHasItsOwnSource) {
     sc->PlayBGM();
     sc->PlaySE(3);
     sc->PlaySE(4);
-    EXPECT_EQ(sc->audioSources[0]->clip, AudioClips::Effect(4));
+    EXPECT_EQ(sc->audioSources[0]->clip, SoundBank::EffectClip(4));
     EXPECT_EQ(sc->currentIndex, 0);
-    EXPECT_EQ(sc->audioSources[1]->clip, AudioClips::Music());
+    EXPECT_EQ(sc->audioSources[1]->clip, SoundBank::MusicClip());
     EXPECT_TRUE(sc->audioSources[1]->loop);
     EXPECT_TRUE(sc->audioSources[1]->isPlaying());
 }
@@ -77,6 +78,6 @@ TEST_F(SoundControllerTest, ASecondCopyRemovesItselfAndTheFirstStaysLive) {
     Frames(1);
     EXPECT_EQ(SoundController::instance, first);
     first->PlaySE(2);
-    EXPECT_EQ(first->audioSources[0]->clip, AudioClips::Effect(2));
+    EXPECT_EQ(first->audioSources[0]->clip, SoundBank::EffectClip(2));
 }
 }  // namespace

@@ -1,4 +1,5 @@
 // The sliding panel, the typewriter text and the touch marker.
+#include "shell/sound_bank.h"
 #include "engine_fixture.h"
 #include "platform/audio.h"
 #include "platform/ui.h"
@@ -99,7 +100,7 @@ TEST_F(WidgetsTest, TicksWithEveryCharacterUnlessMuted) {
         AudioSource* aud = nullptr;
         Load([&](GameObject& g) {
             aud = g.AddComponent<AudioSource>();
-            aud->clip = AudioClips::Typing();
+            aud->clip = SoundBank::TypingClip();
             auto* text = g.AddComponent<Text>();
             text->text = "ab";
             auto* tw = g.AddComponent<TypeWriter>();

@@ -1,3 +1,4 @@
+#include "shell/sound_bank.h"
 #include "platform/audio/synth.h"
 
 #include <gtest/gtest.h>
@@ -88,10 +89,10 @@ struct Clip {
 
 std::vector<Clip> AllShortClips() {
     std::vector<Clip> clips;
-    for (int n = 0; n < Synth::kEffectCount; ++n)
-        clips.push_back({"effect " + std::to_string(n) + " (" + Synth::EffectName(n) + ")", Synth::Effect(n), 1.5});
-    clips.push_back({"click", Synth::Click(), 0.15});
-    clips.push_back({"typing", Synth::Typing(), 0.1});
+    for (int n = 0; n < SoundBank::kEffectCount; ++n)
+        clips.push_back({"effect " + std::to_string(n) + " (" + SoundBank::EffectName(n) + ")", SoundBank::Effect(n), 1.5});
+    clips.push_back({"click", SoundBank::Click(), 0.15});
+    clips.push_back({"typing", SoundBank::Typing(), 0.1});
     return clips;
 }
 
@@ -110,35 +111,35 @@ TEST(Synth, EveryShortClipIsAudibleShortAndClean) {
 }
 
 TEST(Synth, EffectsAreDeterministic) {
-    for (int n = 0; n < Synth::kEffectCount; ++n)
-        EXPECT_EQ(Synth::Effect(n).samples, Synth::Effect(n).samples) << "effect " << n;
+    for (int n = 0; n < SoundBank::kEffectCount; ++n)
+        EXPECT_EQ(SoundBank::Effect(n).samples, SoundBank::Effect(n).samples) << "effect " << n;
 }
 
 TEST(Synth, EffectsAreDistinctAndNamed) {
     std::vector<Fingerprint> prints;
     std::set<std::string> names;
-    for (int n = 0; n < Synth::kEffectCount; ++n) {
-        prints.push_back(Print(Synth::Effect(n)));
-        const std::string name = Synth::EffectName(n);
+    for (int n = 0; n < SoundBank::kEffectCount; ++n) {
+        prints.push_back(Print(SoundBank::Effect(n)));
+        const std::string name = SoundBank::EffectName(n);
         EXPECT_FALSE(name.empty()) << "effect " << n;
         EXPECT_TRUE(names.insert(name).second) << "effect " << n << " repeats the name " << name;
     }
-    for (int a = 0; a < Synth::kEffectCount; ++a)
-        for (int b = a + 1; b < Synth::kEffectCount; ++b)
+    for (int a = 0; a < SoundBank::kEffectCount; ++a)
+        for (int b = a + 1; b < SoundBank::kEffectCount; ++b)
             EXPECT_FALSE(SoundAlike(prints[size_t(a)], prints[size_t(b)]))
-                << "effects " << a << " (" << Synth::EffectName(a) << ") and " << b << " (" << Synth::EffectName(b)
+                << "effects " << a << " (" << SoundBank::EffectName(a) << ") and " << b << " (" << SoundBank::EffectName(b)
                 << ") sound alike";
 }
 
 TEST(Synth, NumbersOutsideTheTableGiveSilenceNotACrash) {
-    for (int n : {-1, Synth::kEffectCount, 1000}) {
-        EXPECT_TRUE(Synth::Effect(n).samples.empty()) << n;
-        EXPECT_STREQ(Synth::EffectName(n), "unknown") << n;
+    for (int n : {-1, SoundBank::kEffectCount, 1000}) {
+        EXPECT_TRUE(SoundBank::Effect(n).samples.empty()) << n;
+        EXPECT_STREQ(SoundBank::EffectName(n), "unknown") << n;
     }
 }
 
 TEST(Synth, TuneLoopsWithoutASeam) {
-    const Synth::Pcm tune = Synth::Tune();
+    const Synth::Pcm tune = SoundBank::Tune();
     const auto& s = tune.samples;
     ASSERT_GE(tune.Seconds(), 30.0);
     EXPECT_LT(Peak(s), 32767) << "clipped";
@@ -159,7 +160,7 @@ TEST(Synth, TuneLoopsWithoutASeam) {
     const double endLevel = Rms(s, s.size() - half), startLevel = Rms(s, 0, half);
     EXPECT_GT(std::min(endLevel, startLevel), 0.5 * std::max(endLevel, startLevel));
 
-    EXPECT_EQ(Synth::Tune().samples, s) << "the tune is not deterministic";
+    EXPECT_EQ(SoundBank::Tune().samples, s) << "the tune is not deterministic";
 }
 
 }  // namespace

@@ -32,6 +32,7 @@ struct State {
     int size[2] = {0, 0};
     std::string note;  // logged on the main thread once the search is over
     bool noted = false;
+    std::string cacheFile;  // found on the main thread: the search touches no other static
 };
 State& S() {
     static State* s = new State;  // faces outlive every static destructor
@@ -43,10 +44,7 @@ long FileSize(const std::string& file) {
     return ::stat(file.c_str(), &st) == 0 ? static_cast<long>(st.st_size) : -1;
 }
 
-std::string CacheFile() {
-    std::string sprites = SpriteFileCache::Folder();
-    return sprites.empty() ? "" : std::filesystem::path(sprites).parent_path().string() + "/fonts";
-}
+std::string CacheFile() { return S().cacheFile; }
 
 // The remembered files, when both still exist with the same size.
 bool ReadCache(Found out[2]) {
@@ -149,7 +147,14 @@ void Prefetch() {
         s.note = std::string("cannot start the font renderer: ") + TTF_GetError() + "; texts are not drawn";
         return;
     }
+    std::string sprites = SpriteFileCache::Folder();
+    s.cacheFile = sprites.empty() ? "" : std::filesystem::path(sprites).parent_path().string() + "/fonts";
     s.thread = std::thread([&s] { Search(s); });
+}
+
+void Settle() {
+    State& s = S();
+    if (s.thread.joinable()) s.thread.join();
 }
 
 TTF_Font* Face(bool bold, int pixelSize) {

@@ -12,6 +12,8 @@
 namespace Fonts {
 // Starts finding and opening the faces in the background (idempotent).
 void Prefetch();
+// Waits for a search under way; before the program ends, so no thread outlives main.
+void Settle();
 // The face at a pixel size (the em), or null when there is no font. Main thread only.
 TTF_Font* Face(bool bold, int pixelSize);
 // The file the regular face came from ("" before it is known or with none).

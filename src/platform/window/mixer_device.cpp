@@ -56,10 +56,7 @@ bool MixerDevice::OpenNow(std::string& why) {
 }
 
 void MixerDevice::Begin() {
-    queued_.push_back(AudioClips::Music());
-    for (int i = 0; i < AudioClips::EffectCount(); ++i) queued_.push_back(AudioClips::Effect(i));
-    queued_.push_back(AudioClips::Click());
-    queued_.push_back(AudioClips::Typing());
+    for (AudioClip* c : AudioClips::All()) queued_.push_back(c);
     worker_ = std::thread([this] { Work(); });
 }
 

@@ -29,6 +29,7 @@ Offscreen* Offscreen::For(int width, int height) {
     if (!o->renderer_) {
         Log::Error(std::string("cannot draw offscreen: ") + SDL_GetError());
         delete o;
+        Fonts::Settle();
         return nullptr;
     }
     o->painter_ = std::make_unique<Painter>(o->renderer_, true, false);

@@ -5,7 +5,6 @@
 #include <cstring>
 #include <random>
 
-#include "app/boot.h"
 #include "platform/log.h"
 #include "platform/prefs.h"
 #include "platform/runtime.h"
@@ -57,7 +56,10 @@ bool SoftwareGl(SDL_Renderer* renderer, std::string& name) {
 }
 }  // namespace
 
-WindowSession::~WindowSession() { Close(); }
+WindowSession::~WindowSession() {
+    Close();
+    Fonts::Settle();
+}
 
 bool WindowSession::Open(const Render::WindowOptions& options, std::string& why) {
     if (!options.lang.empty()) SystemLanguage::SetOverride(options.lang);
@@ -136,7 +138,8 @@ bool WindowSession::Open(const Render::WindowOptions& options, std::string& why)
     });
     CatchSignals();
     UpdateView();
-    Game::Boot();
+    quit_ = options.quit;
+    if (options.boot) options.boot();
     // Scripts replay one seed; a player gets new draws (stage 6's figures) each launch.
     Runtime::Get().Seed(std::random_device{}());
     last_ = SDL_GetPerformanceCounter();
@@ -229,7 +232,7 @@ void WindowSession::Pace() {
 void WindowSession::Close() {
     if (!open_) return;
     open_ = false;
-    Game::Quit();
+    if (quit_) quit_();
     Ads::SetPresenter(nullptr);
     ShareSheet::SetPresenter(nullptr);
     Url::SetOpener(nullptr);

@@ -4,6 +4,7 @@
 // open a session and time its first frame.
 #include <SDL.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -41,6 +42,7 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<Painter> painter_;
+    std::function<void()> quit_;
     MixerDevice* mixer_ = nullptr;  // owned by AudioDevice once installed
     PointerInput input_;
     AdvertOverlay advert_;

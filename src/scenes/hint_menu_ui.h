@@ -14,3 +14,8 @@ void Build(Scene& s, GameObject& root, HintMenu& menu);
 // The round bulb button that opens the menu.
 GameObject& OpenButton(Scene& s, GameObject* parent, HintMenu& menu, const std::string& name, Vec2 pos);
 }  // namespace HintMenuUi
+
+// Builds the hint menu of a stage scene under `parent` (the stage's UI layer): the button
+// that opens it, and a parent object named "HintoManager" with the menu, its entries and
+// the hint windows. Returns that object.
+GameObject& BuildHintMenu(Scene& scene, GameObject* parent);

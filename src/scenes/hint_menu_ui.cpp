@@ -1,6 +1,7 @@
-#include "framework/hint_menu_ui.h"
+#include "scenes/hint_menu_ui.h"
 
 #include "framework/hint_menu.h"
+#include "framework/hinto_manager.h"
 #include "scenes/kit.h"
 #include "shell/lang_manager.h"
 
@@ -95,3 +96,12 @@ GameObject& OpenButton(Scene& s, GameObject* parent, HintMenu& menu, const std::
                 .gameObject;
 }
 }  // namespace HintMenuUi
+
+GameObject& BuildHintMenu(Scene& scene, GameObject* parent) {
+    GameObject& root = scene.Create("HintoManager", parent);
+    root.sharedPart = true;
+    auto* menu = root.AddComponent<HintoManager>();
+    HintMenuUi::Build(scene, root, *menu);
+    HintMenuUi::OpenButton(scene, parent, *menu, "hintMenuButton", {-440, 820});
+    return root;
+}
