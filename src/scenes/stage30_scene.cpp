@@ -160,7 +160,7 @@ void PoleStreet(StageSceneBuilder& b, Stage30Manager& ctrl) {
     // The teaser too early: the white cat takes it for itself (its clip) and the kitten,
     // still behind the tree, slips away: only its tail is seen going.
     Clip& early = anim->OnTrue("Fail6");
-    early.Show(0.0, hungTeaser).Hide(3.0, k).Show(3.0, tail).MoveBy(3.0, tail, {320, 0, 0}, 0.8).Hide(3.9, tail);
+    early.Show(0.0, hungTeaser).Hide(3.0, k).Show(3.0, tail).MoveBy(3.0, tail, {320, 0, 0}, 1.6).Hide(4.7, tail);
     sway(early, hungTeaser, 0.0);
     // A flower on the pole: the white cat wonders, turns away and leaves; the kitten sighs.
     for (auto [param, flower] : {std::pair{"Fail4", hungFlowerW}, std::pair{"Fail5", hungFlowerY}})
