@@ -26,7 +26,7 @@ RIGHT = {"maneki": (-250, 50), "table": (-250, -250), "kura": (200, 20)}
 
 STONE = "#cfcac2"
 STONE_DARK = "#b3ada4"
-BRONZE = "#3d3a45"
+BRONZE = "#4d4858"
 PLASTER = "#f7f2e7"
 TILE = "#5b6470"
 VERMILION = "#d9573b"
@@ -108,7 +108,7 @@ def statue_recolour(body, stone, dark, eye):
 
 def cat_statue(x, y, s):
     """The black bronze cat, sitting, its box's top-left at (x, y)."""
-    body = statue_recolour(k.cat_body("kuro", "normal"), BRONZE, "#5a5664", "#6d6877")
+    body = statue_recolour(k.cat_body("kuro", "normal"), BRONZE, "#6a6476", "#8a8494")
     return g(body, f"translate({n(x)} {n(y)}) scale({n(s)})")
 
 
@@ -248,8 +248,10 @@ def kura(open_):
     b.append(rect(104, 318, 192, 292, PLASTER))
     b.append(rect(30, 440, 340, 170, "none"))
     if open_:
-        b.append(rect(120, 334, 160, 276, DARK))
-        b.append(rect(130, 420, 140, 10, "#6b5a52", stroke="none"))
+        # inside: a dim wall, a lit floor for what stands on it
+        b.append(rect(120, 334, 160, 276, "#6e5d55"))
+        b.append(rect(130, 420, 140, 10, "#8a766a", stroke="none"))
+        b.append(rect(120, 530, 160, 80, "#c4a47e"))
         b.append(path("M120 334L70 350V600L120 610Z", "#7a5236"))
         b.append(path("M280 334L330 350V600L280 610Z", "#7a5236"))
     else:
