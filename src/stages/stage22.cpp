@@ -117,11 +117,22 @@ Sequence Stage22Manager::OK() {
     finishManagr->ClearGame();
 }
 
-Sequence Stage22Manager::Fail1() { co_await Summon(0, "image/Cats/Cat_kuro_ikari", &FinishManagr::failedGame3); }
-Sequence Stage22Manager::Fail2() { co_await Summon(1, "image/Cats/Cat_siro_ikari_left", &FinishManagr::failedGame4); }
-Sequence Stage22Manager::Fail3() { co_await Summon(2, "image/Cats/cat_Nezumi_ikari", &FinishManagr::failedGame10); }
+Sequence Stage22Manager::Fail1() {
+    co_await Summon(0, "image/Cats/Cat_kuro_ikari");
+    finishManagr->failedGame3();
+}
 
-Sequence Stage22Manager::Summon(int figure, const char* angry, void (FinishManagr::*fail)()) {
+Sequence Stage22Manager::Fail2() {
+    co_await Summon(1, "image/Cats/Cat_siro_ikari_left");
+    finishManagr->failedGame4();
+}
+
+Sequence Stage22Manager::Fail3() {
+    co_await Summon(2, "image/Cats/cat_Nezumi_ikari");
+    finishManagr->failedGame10();
+}
+
+Sequence Stage22Manager::Summon(int figure, const char* angry) {
     canvusUI->OffButton();
     panel->SetActive(true);
     PlaySE(29);
@@ -135,5 +146,4 @@ Sequence Stage22Manager::Summon(int figure, const char* angry, void (FinishManag
     PlaySE(5);
     cats[figure]->GetComponent<Image>()->SetSprite(angry);
     co_await Wait(1);
-    (finishManagr->*fail)();
 }

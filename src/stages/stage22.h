@@ -58,8 +58,9 @@ private:
     Sequence Fail1();
     Sequence Fail2();
     Sequence Fail3();
-    // The steps the three coins share: `figure` comes out of the box and turns `angry`.
-    Sequence Summon(int figure, const char* angry, void (FinishManagr::*fail)());
+    // The steps the three coins share up to the failure: `figure` comes out from behind
+    // the box and turns `angry`.
+    Sequence Summon(int figure, const char* angry);
     Sequence Maneki(GameObject* gift);
 
     Animator* anim1 = nullptr;
