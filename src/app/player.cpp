@@ -7,6 +7,7 @@
 #include <cstring>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <sstream>
 
@@ -76,6 +77,13 @@ public:
             }
         }
         return {};
+    }
+
+    // One line of a script that is being written as it runs (the monkey's).
+    Outcome RunLine(const Script& script, const ScriptLine& line) {
+        script_ = &script;
+        line_ = &line;
+        return Execute(line);
     }
 
 private:
@@ -377,9 +385,44 @@ bool UsableDir(const std::string& dir, std::string& why) {
 }
 }  // namespace
 
-int PlayScripts(const std::vector<std::string>& paths, const PlayOptions& options) {
+struct ScriptSession::Impl {
+    Impl(const PlayOptions& o, std::string dir) : player(o, std::move(dir)) {}
+    Player player;
+    Script script;
+};
+
+ScriptSession::ScriptSession(const PlayOptions& options, const std::string& dir, const std::string& name)
+    : impl_(std::make_unique<Impl>(options, dir)) {
+    impl_->script.path = name;
+    Trace::Clear();
+}
+
+ScriptSession::~ScriptSession() {
+    if (Game::Running()) Game::Kill();
+}
+
+int ScriptSession::Run(const std::string& text, std::string& message) {
+    std::string error;
+    ScriptLine line;
+    if (!ParseLine(text, static_cast<int>(impl_->script.lines.size()) + 1, line, error)) {
+        message = impl_->script.path + ":" + std::to_string(impl_->script.lines.size() + 1) + ": " + error;
+        return 2;
+    }
+    impl_->script.lines.push_back(line);
+    Outcome r = impl_->player.RunLine(impl_->script, impl_->script.lines.back());
+    message = r.message;
+    return r.code;
+}
+
+bool StopRequested() { return stopSignal != 0; }
+
+void CatchStopSignals() {
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
+}
+
+int PlayScripts(const std::vector<std::string>& paths, const PlayOptions& options) {
+    CatchStopSignals();
     if (options.quiet) Trace::SetSink(nullptr);
     if (!options.lang.empty()) SystemLanguage::SetOverride(options.lang);
     int worst = 0;

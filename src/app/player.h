@@ -1,5 +1,6 @@
 #pragma once
 // Runs scripts against the headless game: `mewdrift play`.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,3 +18,21 @@ struct PlayOptions {
 
 // 0: every expectation held; 1: one failed; 2: a script error. Messages go to stderr.
 int PlayScripts(const std::vector<std::string>& paths, const PlayOptions& options);
+
+// A game driven one script line at a time, in a save folder of the caller's (the monkey
+// writes its script as it plays). Ends the game when it goes.
+class ScriptSession {
+public:
+    ScriptSession(const PlayOptions& options, const std::string& dir, const std::string& name);
+    ~ScriptSession();
+    // 0 done, 1 an expectation failed, 2 a script error; the message says which.
+    int Run(const std::string& line, std::string& message);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+// SIGINT and SIGTERM end a run between frames rather than kill it.
+void CatchStopSignals();
+bool StopRequested();

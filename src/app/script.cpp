@@ -115,6 +115,61 @@ std::string CheckCondition(const std::vector<std::string>& w) {
     return "unknown condition \"" + Printable(k) + "\"";
 }
 
+bool ParseLine(const std::string& raw, int number, ScriptLine& line, std::string& error) {
+    line = ScriptLine{};
+    line.number = number;
+    line.text = raw;
+    std::vector<std::string> words;
+    auto fail = [&](const std::string& msg) {
+    error = msg;
+    return false;
+    };
+    for (char ch : raw)
+        if ((static_cast<unsigned char>(ch) < 0x20 && ch != '\t' && ch != '\r') || ch == 0x7f)
+            return fail("a control character in the line: " + Printable(raw));
+    std::string splitError;
+    if (!SplitWords(raw, words, splitError)) return fail(splitError);
+    line.command = words[0];
+    line.args.assign(words.begin() + 1, words.end());
+    const auto& a = line.args;
+    const std::string& c = line.command;
+    std::string bad;
+    if (c == "lang") {
+        if (a.size() != 1 || (a[0] != "ja" && a[0] != "en")) bad = "expected: lang ja|en";
+    } else if (c == "pref") {
+        if (a.size() != 2 || !IsInt(a[1])) bad = "expected: pref KEY VALUE (a 32-bit integer)";
+    } else if (c == "boot" || c == "release" || c == "background" || c == "foreground" || c == "quit" || c == "kill") {
+        if (!a.empty()) bad = "\"" + c + "\" takes no arguments";
+    } else if (c == "load" || c == "tap" || c == "press" || c == "moveto") {
+        int index = 0;
+        if (a.size() != 1)
+            bad = "expected: " + c + (c == "load" ? " NAME|INDEX" : " TARGET");
+        else if (c == "load" && a[0].find_first_not_of("0123456789") == std::string::npos &&
+                 !ParseInt(a[0], 0, INT32_MAX, index))
+            bad = "no scene at build index " + a[0];
+    } else if (c == "drag") {
+        if (a.size() != 3 || a[1] != "to") bad = "expected: drag TARGET to TARGET";
+    } else if (c == "wait") {
+        if (a.size() != 1 || !IsSeconds(a[0])) bad = "expected: wait SECONDS (0 to a day)";
+    } else if (c == "until") {
+        if (a.size() < 3 || a[a.size() - 2] != "within" || !IsSeconds(a.back()))
+            bad = "expected: until CONDITION within SECONDS (0 to a day)";
+        else
+            bad = CheckCondition(std::vector<std::string>(a.begin(), a.end() - 2));
+    } else if (c == "ads") {
+        static const std::set<std::string> answers{"finished", "skipped", "failed", "unready"};
+        if (a.size() != 1 || !answers.count(a[0])) bad = "expected: ads finished|skipped|failed|unready";
+    } else if (c == "expect") {
+        bad = CheckCondition(a);
+    } else if (c == "shot") {
+        if (a.size() != 1 || a[0].size() < 5 || a[0].substr(a[0].size() - 4) != ".png") bad = "expected: shot FILE.png";
+    } else {
+        bad = "unknown command \"" + Printable(c) + "\"";
+    }
+    if (!bad.empty()) return fail(bad);
+    return true;
+}
+
 bool ParseScript(const std::string& path, Script& out, std::string& error) {
     std::error_code ec;
     if (std::filesystem::is_directory(path, ec)) {
@@ -135,56 +190,11 @@ bool ParseScript(const std::string& path, Script& out, std::string& error) {
         auto first = raw.find_first_not_of(" \t\r");
         if (first == std::string::npos || raw[first] == '#') continue;
         ScriptLine line;
-        line.number = number;
-        line.text = raw;
-        std::vector<std::string> words;
-        auto fail = [&](const std::string& msg) {
-            error = path + ":" + std::to_string(number) + ": " + msg;
+        std::string why;
+        if (!ParseLine(raw, number, line, why)) {
+            error = path + ":" + std::to_string(number) + ": " + why;
             return false;
-        };
-        for (char ch : raw)
-            if ((static_cast<unsigned char>(ch) < 0x20 && ch != '\t' && ch != '\r') || ch == 0x7f)
-                return fail("a control character in the line: " + Printable(raw));
-        std::string splitError;
-        if (!SplitWords(raw, words, splitError)) return fail(splitError);
-        line.command = words[0];
-        line.args.assign(words.begin() + 1, words.end());
-        const auto& a = line.args;
-        const std::string& c = line.command;
-        std::string bad;
-        if (c == "lang") {
-            if (a.size() != 1 || (a[0] != "ja" && a[0] != "en")) bad = "expected: lang ja|en";
-        } else if (c == "pref") {
-            if (a.size() != 2 || !IsInt(a[1])) bad = "expected: pref KEY VALUE (a 32-bit integer)";
-        } else if (c == "boot" || c == "release" || c == "background" || c == "foreground" || c == "quit" || c == "kill") {
-            if (!a.empty()) bad = "\"" + c + "\" takes no arguments";
-        } else if (c == "load" || c == "tap" || c == "press" || c == "moveto") {
-            int index = 0;
-            if (a.size() != 1)
-                bad = "expected: " + c + (c == "load" ? " NAME|INDEX" : " TARGET");
-            else if (c == "load" && a[0].find_first_not_of("0123456789") == std::string::npos &&
-                     !ParseInt(a[0], 0, INT32_MAX, index))
-                bad = "no scene at build index " + a[0];
-        } else if (c == "drag") {
-            if (a.size() != 3 || a[1] != "to") bad = "expected: drag TARGET to TARGET";
-        } else if (c == "wait") {
-            if (a.size() != 1 || !IsSeconds(a[0])) bad = "expected: wait SECONDS (0 to a day)";
-        } else if (c == "until") {
-            if (a.size() < 3 || a[a.size() - 2] != "within" || !IsSeconds(a.back()))
-                bad = "expected: until CONDITION within SECONDS (0 to a day)";
-            else
-                bad = CheckCondition(std::vector<std::string>(a.begin(), a.end() - 2));
-        } else if (c == "ads") {
-            static const std::set<std::string> answers{"finished", "skipped", "failed", "unready"};
-            if (a.size() != 1 || !answers.count(a[0])) bad = "expected: ads finished|skipped|failed|unready";
-        } else if (c == "expect") {
-            bad = CheckCondition(a);
-        } else if (c == "shot") {
-            if (a.size() != 1 || a[0].size() < 5 || a[0].substr(a[0].size() - 4) != ".png") bad = "expected: shot FILE.png";
-        } else {
-            bad = "unknown command \"" + Printable(c) + "\"";
         }
-        if (!bad.empty()) return fail(bad);
         out.lines.push_back(std::move(line));
     }
     return true;

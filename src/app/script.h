@@ -15,6 +15,8 @@ struct Script {
     std::vector<ScriptLine> lines;
 };
 
+// Checks one command line (not blank, not a comment). On an error returns false with why.
+bool ParseLine(const std::string& text, int number, ScriptLine& line, std::string& error);
 // Reads and checks a script. On an error returns false with "SCRIPT:LINE: message".
 bool ParseScript(const std::string& path, Script& out, std::string& error);
 // The longest wait a script may ask for, and the largest coordinate it may name.
