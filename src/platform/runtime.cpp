@@ -130,7 +130,7 @@ void Runtime::RunSequences() {
         if (root->predicate && !root->predicate()) continue;
         root->predicate = nullptr;
         r->running = true;
-        root->resume.resume();
+        Sequence::Resume(*root);
         r->running = false;
     }
     SweepSequences();

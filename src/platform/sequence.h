@@ -7,6 +7,9 @@
 // A wait of d seconds started at frame time t ends on the first frame whose time is
 // >= t + d - 1e-9, and never on the frame it was started. `co_await Other()` runs a
 // nested sequence to its end before carrying on.
+//
+// A nested sequence's start and end hand over through the root's `next` and Resume's loop
+// rather than by symmetric transfer, which WebAssembly can do only with tail calls.
 #include <coroutine>
 #include <exception>
 #include <functional>
@@ -20,6 +23,7 @@ public:
     // What the outermost sequence is waiting for; shared by its nested sequences.
     struct WaitState {
         std::coroutine_handle<> resume;  // the innermost suspended frame
+        std::coroutine_handle<> next;    // a frame a nested start or end hands over to
         double until = 0;                // frame time to reach
         long startFrame = 0;             // never resumed on this frame
         std::function<bool()> predicate; // or a condition
@@ -35,11 +39,14 @@ public:
         std::suspend_always initial_suspend() noexcept { return {}; }
         struct Final {
             bool await_ready() noexcept { return false; }
-            std::coroutine_handle<> await_suspend(Handle h) noexcept {
+            void await_suspend(Handle h) noexcept {
                 auto& p = h.promise();
-                if (p.continuation) return p.continuation;
+                if (p.continuation) {
+                    p.root->resume = p.continuation;
+                    p.root->next = p.continuation;
+                    return;
+                }
                 p.own.done = true;
-                return std::noop_coroutine();
             }
             void await_resume() noexcept {}
         };
@@ -68,7 +75,13 @@ public:
     // Runs the sequence from its start up to its first wait.
     void Begin() {
         handle_.promise().own.resume = handle_;
-        handle_.resume();
+        Resume(handle_.promise().own);
+    }
+    // Resumes the innermost suspended frame of the sequence whose state is `root`, and the
+    // frames handed over to after it, up to the next wait or the end.
+    static void Resume(WaitState& root) {
+        root.next = root.resume;
+        while (root.next) std::exchange(root.next, {}).resume();
     }
 
     // `co_await Nested()`: run the nested sequence at once, carry on when it ends.
@@ -76,10 +89,12 @@ public:
         Handle child;
         bool await_ready() const noexcept { return !child; }
         template <class P>
-        std::coroutine_handle<> await_suspend(std::coroutine_handle<P> parent) noexcept {
+        void await_suspend(std::coroutine_handle<P> parent) noexcept {
             child.promise().continuation = parent;
-            child.promise().root = parent.promise().root;
-            return child;
+            WaitState* root = parent.promise().root;
+            child.promise().root = root;
+            root->resume = child;
+            root->next = child;
         }
         void await_resume() const noexcept {}
     };
