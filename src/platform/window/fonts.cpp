@@ -1,6 +1,8 @@
 #include "platform/window/fonts.h"
 
+#ifndef __EMSCRIPTEN__
 #include <fontconfig/fontconfig.h>
+#endif
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -11,6 +13,7 @@
 #include <thread>
 
 #include "platform/log.h"
+#include "platform/paths.h"
 #include "platform/window/sprite_file_cache.h"
 
 namespace Fonts {
@@ -44,6 +47,16 @@ long FileSize(const std::string& file) {
     return ::stat(file.c_str(), &st) == 0 ? static_cast<long>(st.st_size) : -1;
 }
 
+#ifdef __EMSCRIPTEN__
+// The page carries the two faces, cut down to the game's characters, with its data.
+Found Match(bool bold) {
+    Found f;
+    f.file = Paths::AssetsDir() + (bold ? "/fonts/NotoSansCJKjp-Bold.otf" : "/fonts/NotoSansCJKjp-Regular.otf");
+    f.right = FileSize(f.file) > 0;
+    if (!f.right) f.file.clear();
+    return f;
+}
+#else
 std::string CacheFile() { return S().cacheFile; }
 
 // The remembered files, when both still exist with the same size.
@@ -104,8 +117,13 @@ Found Match(bool bold) {
     FcPatternDestroy(m);
     return f;
 }
+#endif
 
 void Search(State& s) {
+#ifdef __EMSCRIPTEN__
+    s.found[0] = Match(false);
+    s.found[1] = Match(true);
+#else
     if (!ReadCache(s.found)) {
         if (FcInit()) {
             s.found[0] = Match(false);
@@ -113,6 +131,7 @@ void Search(State& s) {
         }
         if (s.found[0].right && s.found[1].right) WriteCache(s.found);
     }
+#endif
     for (int i = 0; i < 2; ++i) {
         const Found& f = s.found[i];
         if (f.file.empty() || (i == 1 && !f.right)) continue;  // a bold stand-in: emboldened regular instead
@@ -149,7 +168,11 @@ void Prefetch() {
     }
     std::string sprites = SpriteFileCache::Folder();
     s.cacheFile = sprites.empty() ? "" : std::filesystem::path(sprites).parent_path().string() + "/fonts";
+#ifdef __EMSCRIPTEN__
+    Search(s);  // no threads in the page; the faces are in memory already
+#else
     s.thread = std::thread([&s] { Search(s); });
+#endif
 }
 
 void Settle() {

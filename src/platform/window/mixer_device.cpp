@@ -1,6 +1,8 @@
 #include "platform/window/mixer_device.h"
 
+#ifndef __EMSCRIPTEN__
 #include <dlfcn.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -26,6 +28,9 @@ void MixerDevice::Warn(const std::string& why) {
 }
 
 namespace {
+#ifdef __EMSCRIPTEN__
+void QuietAlsa() {}  // the page's sound is the browser's
+#else
 // ALSA prints its own lines to stderr when there is no sound card; the one warning of
 // ours says it. The handler is looked up, not linked: SDL loads ALSA only when present.
 void SilentAlsa(const char*, int, const char*, int, const char*, ...) {}
@@ -38,6 +43,7 @@ void QuietAlsa() {
     }();
     (void)done;
 }
+#endif
 }  // namespace
 
 bool MixerDevice::OpenNow(std::string& why) {
@@ -57,7 +63,9 @@ bool MixerDevice::OpenNow(std::string& why) {
 
 void MixerDevice::Begin() {
     for (AudioClip* c : AudioClips::All()) queued_.push_back(c);
+#ifndef __EMSCRIPTEN__
     worker_ = std::thread([this] { Work(); });
+#endif
 }
 
 std::unique_ptr<MixerDevice> MixerDevice::Open() {
@@ -74,6 +82,9 @@ std::unique_ptr<MixerDevice> MixerDevice::Open() {
 }
 
 std::unique_ptr<MixerDevice> MixerDevice::OpenInBackground() {
+#ifdef __EMSCRIPTEN__
+    return Open();  // the page has no threads, and opening its sound is quick
+#endif
     std::unique_ptr<MixerDevice> d(new MixerDevice);
     d->Begin();  // the worker opens the device before it makes any clip
     return d;
@@ -253,6 +264,14 @@ void MixerDevice::Poll() {
         if (state_ == State::Failed) Warn(why_);
         return;
     }
+#ifdef __EMSCRIPTEN__
+    // No worker in the page: the queued clips are made here, one a frame.
+    if (!queued_.empty()) {
+        AudioClip* clip = queued_.front();
+        queued_.erase(queued_.begin());
+        if (!clips_.count(clip)) made_[clip] = clip->generate ? clip->generate() : std::vector<short>();
+    }
+#endif
     for (auto& [ch, s] : sources_)
         if (s.waiting) Start(s);
 }

@@ -1,5 +1,9 @@
 #include <cstdio>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include "platform/render.h"
 #include "platform/runtime.h"
 #include "platform/scene.h"
@@ -7,6 +11,18 @@
 
 namespace Render {
 int RunWindow(const WindowOptions& options) {
+#ifdef __EMSCRIPTEN__
+    // The browser drives the frames: one step an animation frame for as long as the page
+    // lives. The session is never closed (leaving the page saves), so it is not on the stack.
+    auto* page = new WindowSession;
+    std::string problem;
+    if (!page->Open(options, problem)) {
+        std::fprintf(stderr, "mewdrift: cannot start in this page (%s)\n", problem.c_str());
+        return 1;
+    }
+    emscripten_set_main_loop_arg([](void* s) { static_cast<WindowSession*>(s)->Step(); }, page, 0, true);
+    return 0;
+#endif
     WindowSession session;
     std::string why;
     if (!session.Open(options, why)) {

@@ -69,6 +69,10 @@ private:
 }  // namespace
 
 std::string Folder() {
+#ifdef __EMSCRIPTEN__
+    // The page's files live in memory: kept pixels would be a second copy, not a saving.
+    return "";
+#endif
     static std::string folder;
     // Tests point XDG_CACHE_HOME elsewhere before drawing; read it each time, create once per path.
     std::string base = CacheBase();

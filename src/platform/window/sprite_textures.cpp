@@ -179,10 +179,28 @@ void SpriteTextures::Request(Entry& e, const std::string& file, int width) {
             it->width = width;  // not started yet: the latest size wins
         else
             jobs_.push_back({file, e.hash, width});
+#ifndef __EMSCRIPTEN__
         if (!worker_.joinable()) worker_ = std::thread([this] { Work(); });
+#endif
     }
     wake_.notify_one();
 }
+
+#ifdef __EMSCRIPTEN__
+// The page has no threads: the jobs run on the main thread, a few milliseconds a frame.
+void SpriteTextures::RunJobs(double seconds) {
+    const Uint64 start = SDL_GetPerformanceCounter();
+    const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+    while (!jobs_.empty()) {
+        Job job = std::move(jobs_.front());
+        jobs_.pop_front();
+        Done d{job.file, job.width, {}, false, {}};
+        d.ok = SvgRaster::Load(job.file, job.hash, job.width, d.pixels, d.error);
+        done_.push_back(std::move(d));
+        if (static_cast<double>(SDL_GetPerformanceCounter() - start) / freq >= seconds) break;
+    }
+}
+#endif
 
 void SpriteTextures::Work() {
     std::unique_lock lock(mutex_);
@@ -222,14 +240,21 @@ void SpriteTextures::Collect() {
 
 void SpriteTextures::BeginFrame() {
     ++frame_;
+#ifdef __EMSCRIPTEN__
+    RunJobs(kJobSecondsPerFrame);
+#endif
     Collect();
 }
 
 void SpriteTextures::Drain() {
+#ifdef __EMSCRIPTEN__
+    RunJobs(1e9);
+#else
     {
         std::unique_lock lock(mutex_);
         idle_.wait(lock, [&] { return jobs_.empty() && !busy_; });
     }
+#endif
     Collect();
 }
 

@@ -5,8 +5,8 @@
 // its own scale (so a tween does not rasterize every frame, and scale 1 is exact), or at
 // exactly its pixel size for the software renderer, whose scaled blits are slow. Pixels
 // come from the disk cache when there; otherwise the window rasterizes on a worker
-// thread and shows the nearest size it already has meanwhile, while screenshots
-// rasterize at once. Textures not drawn for a while go when the memory budget is full.
+// thread (in the page, which has none, a few milliseconds a frame) and shows the nearest
+// size it already has meanwhile, while screenshots rasterize at once. Textures not drawn for a while go when the memory budget is full.
 // A texture without a transparent pixel is made with no blending (SDL_BLENDMODE_NONE).
 #include <SDL.h>
 
@@ -91,6 +91,10 @@ private:
     void Collect();
     void Request(Entry& e, const std::string& file, int width);
     void Work();
+#ifdef __EMSCRIPTEN__
+    static constexpr double kJobSecondsPerFrame = 0.006;
+    void RunJobs(double seconds);  // the worker's jobs on the main thread, for about this long
+#endif
 
     SDL_Renderer* renderer_;
     Policy policy_;

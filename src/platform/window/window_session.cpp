@@ -14,6 +14,7 @@
 #include "platform/trace.h"
 #include "platform/window/fonts.h"
 #include "platform/window/mixer_device.h"
+#include "platform/window/web_page.h"
 
 namespace {
 volatile std::sig_atomic_t stopSignal = 0;
@@ -35,6 +36,7 @@ void RestoreSignals() {
     sigaction(SIGTERM, &oldTerm, nullptr);
 }
 
+#ifndef __EMSCRIPTEN__
 bool Set(const char* var) {
     const char* v = std::getenv(var);
     return v && *v;
@@ -54,6 +56,7 @@ bool SoftwareGl(SDL_Renderer* renderer, std::string& name) {
         if (name.find(soft) != std::string::npos) return true;
     return false;
 }
+#endif
 }  // namespace
 
 WindowSession::~WindowSession() {
@@ -65,10 +68,12 @@ bool WindowSession::Open(const Render::WindowOptions& options, std::string& why)
     if (!options.lang.empty()) SystemLanguage::SetOverride(options.lang);
     Log::SetEcho(true);
     Trace::SetSink(nullptr);  // the trace is for scripts; the window keeps only the log
+#ifndef __EMSCRIPTEN__  // a page always has its canvas
     if (!Set("SDL_VIDEODRIVER") && !Set("DISPLAY") && !Set("WAYLAND_DISPLAY")) {
         why = "neither DISPLAY nor WAYLAND_DISPLAY is set";
         return false;
     }
+#endif
     Fonts::Prefetch();  // on its own thread while SDL starts
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -80,6 +85,7 @@ bool WindowSession::Open(const Render::WindowOptions& options, std::string& why)
                                options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (window_) {
         renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+#ifndef __EMSCRIPTEN__  // the browser chooses how WebGL draws
         std::string raster;
         if (renderer_ && !Set("SDL_RENDER_DRIVER") && SoftwareGl(renderer_, raster)) {
             // GL rasterized on the CPU is slower than SDL's own software renderer, and its
@@ -90,6 +96,7 @@ bool WindowSession::Open(const Render::WindowOptions& options, std::string& why)
             // Nor may SDL show the software frame through GL: plain X11/Wayland surfaces.
             SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         }
+#endif
         if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     }
     if (!renderer_) {
@@ -122,6 +129,27 @@ bool WindowSession::Open(const Render::WindowOptions& options, std::string& why)
         }
         advert_.Start(placement, std::move(done));
     });
+#ifdef __EMSCRIPTEN__
+    // The browser's share sheet or clipboard; the toast says what really happened.
+    ShareSheet::SetPresenter([this](const std::string& text, const std::string& address, const std::string& image) {
+        bool ja = SystemLanguage::IsJapanese();
+        WebPage::Share(text, address, image, [this, ja](WebPage::ShareResult r) {
+            if (r == WebPage::ShareResult::Copied) {
+                toast_.Show(ja ? "クリップボードにコピーしました" : "Copied to the clipboard");
+            } else if (r == WebPage::ShareResult::Failed) {
+                Log::Warning("cannot share: the browser allowed neither its share sheet nor the clipboard");
+                toast_.Show(ja ? "共有できませんでした" : "Could not share");
+            }
+        });
+    });
+    Url::SetOpener([](const std::string& address) { WebPage::Open(address); });
+    // A tap's end is handled at once, inside the browser's own event, so that a link or a
+    // share it starts counts as the player's act (popup blockers let those through).
+    WebPage::OnTapEnd([this] {
+        if (!stepping_) Step();
+    });
+    WebPage::OnVisible([this](bool visible) { Pause(!visible); });
+#else
     ShareSheet::SetPresenter([this](const std::string& text, const std::string& address, const std::string&) {
         std::string clip = text;
         if (!address.empty()) clip += (clip.empty() ? "" : "\n") + address;
@@ -136,6 +164,7 @@ bool WindowSession::Open(const Render::WindowOptions& options, std::string& why)
     Url::SetOpener([](const std::string& address) {
         if (SDL_OpenURL(address.c_str()) != 0) Log::Warning("cannot open " + address + ": " + SDL_GetError());
     });
+#endif
     CatchSignals();
     UpdateView();
     quit_ = options.quit;
@@ -164,6 +193,9 @@ void WindowSession::Pause(bool paused) {
         if (auto e = input_.Cancel()) Runtime::Get().QueuePointer(*e);
         Runtime::Get().ApplicationPause(true);
         Prefs::Flush();
+#ifdef __EMSCRIPTEN__
+        WebPage::SyncSavesIfChanged(Prefs::Path());  // the page may be gone before the next frame
+#endif
     } else {
         Runtime::Get().ApplicationPause(false);
     }
@@ -172,7 +204,11 @@ void WindowSession::Pause(bool paused) {
 void WindowSession::Handle(const SDL_Event& e) {
     switch (e.type) {
         case SDL_QUIT:
-        case SDL_APP_TERMINATING: closed_ = true; return;
+        case SDL_APP_TERMINATING:
+#ifndef __EMSCRIPTEN__  // a page is never closed from inside: leaving it saves (pagehide)
+            closed_ = true;
+#endif
+            return;
         case SDL_APP_WILLENTERBACKGROUND: Pause(true); return;
         case SDL_APP_DIDENTERFOREGROUND: Pause(false); return;
         case SDL_WINDOWEVENT:
@@ -200,9 +236,13 @@ void WindowSession::Handle(const SDL_Event& e) {
 
 bool WindowSession::Step() {
     if (!open_) return false;
+    stepping_ = true;
     SDL_Event e;
     while (SDL_PollEvent(&e)) Handle(e);
-    if (closed_ || stopSignal) return false;
+    if (closed_ || stopSignal) {
+        stepping_ = false;
+        return false;
+    }
     Uint64 now = SDL_GetPerformanceCounter();
     double dt = double(now - last_) / double(SDL_GetPerformanceFrequency());
     last_ = now;
@@ -219,6 +259,11 @@ bool WindowSession::Step() {
     toast_.Draw(*painter_, rt.screenWidth, rt.screenHeight);
     SDL_RenderPresent(renderer_);
     frameStart_ = now;
+#ifdef __EMSCRIPTEN__
+    WebPage::SyncSavesIfChanged(Prefs::Path());
+    WebPage::FramePresented(double(SDL_GetPerformanceCounter() - now) / double(SDL_GetPerformanceFrequency()));
+#endif
+    stepping_ = false;
     return true;
 }
 

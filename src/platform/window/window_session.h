@@ -54,4 +54,5 @@ private:
     bool paused_ = false;
     bool minimized_ = false;
     bool open_ = false;
+    bool stepping_ = false;  // within Step (the page may call it from an event meanwhile)
 };
