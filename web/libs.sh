@@ -28,14 +28,12 @@ work="$cache/work-$key"
 rm -rf "$work" "$prefix"
 mkdir -p "$work/src" "$prefix"
 jobs="$(nproc)"
-log="$work/build.log"
-echo "web: building the libraries for WebAssembly into $prefix (log: $log)" >&2
+echo "web: building the libraries for WebAssembly into $prefix (logs: $work)" >&2
 (
   cd "$work/src"
-  apt-get source --download-only "${packages[@]}" >/dev/null 2>&1 ||
-    apt-get source --download-only "${packages[@]}"
-  for dsc in *.dsc; do dpkg-source -x "$dsc" >/dev/null; done  # Debian's patches applied
-) >>"$log" 2>&1 || { tail -20 "$log" >&2; exit 1; }
+  apt-get source --download-only "${packages[@]}"
+  for dsc in *.dsc; do dpkg-source -x "$dsc"; done  # Debian's patches applied
+) >"$work/sources.log" 2>&1 || { tail -20 "$work/sources.log" >&2; exit 1; }
 src() { ls -d "$work/src/$1"-[0-9]*/ | head -1; }
 
 flags="-O2"
@@ -50,30 +48,41 @@ build() {  # name source-dir cmake-args...
     emcmake cmake -S "$dir" -B "$work/build-$name" "${common[@]}" "$@" &&
       cmake --build "$work/build-$name" -j"$jobs" &&
       cmake --install "$work/build-$name"
-  } >>"$log" 2>&1 || { echo "web: $name failed:" >&2; tail -30 "$log" >&2; exit 1; }
+  } >"$work/$name.log" 2>&1 || { echo "web: $name failed:" >&2; tail -30 "$work/$name.log" >&2; return 1; }
 }
-
-# SDL2 first (its configure checks are the slow part); no threads: the page has none.
-build sdl2 "$(src libsdl2)" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL2_DISABLE_SDL2MAIN=ON \
-  -DSDL_PTHREADS=OFF -DSDL_THREADS=OFF
 sdl=(-DSDL2_DIR="$prefix/lib/cmake/SDL2")
-build freetype "$(src freetype)" -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
-  -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
-build harfbuzz "$(src harfbuzz)" -DHB_HAVE_FREETYPE=ON -DHB_BUILD_SUBSET=OFF -DHB_HAVE_GLIB=OFF \
-  -DHB_HAVE_ICU=OFF -DHB_HAVE_GOBJECT=OFF -DHB_BUILD_TESTS=OFF \
-  -DCMAKE_C_FLAGS="$flags -DHB_NO_MT" -DCMAKE_CXX_FLAGS="$flags -DHB_NO_MT"
-build sdl2_ttf "$(src libsdl2-ttf)" "${sdl[@]}" -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=ON \
-  -DSDL2TTF_SAMPLES=OFF
+
+# SDL2's configure checks are the slow part: FreeType and HarfBuzz build meanwhile. No
+# threads anywhere: the page has none.
+build sdl2 "$(src libsdl2)" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL2_DISABLE_SDL2MAIN=ON \
+  -DSDL_PTHREADS=OFF -DSDL_THREADS=OFF &
+sdl_job=$!
+{
+  build freetype "$(src freetype)" -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
+    -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON &&
+  build harfbuzz "$(src harfbuzz)" -DHB_HAVE_FREETYPE=ON -DHB_BUILD_SUBSET=OFF -DHB_HAVE_GLIB=OFF \
+    -DHB_HAVE_ICU=OFF -DHB_HAVE_GOBJECT=OFF -DHB_BUILD_TESTS=OFF \
+    -DCMAKE_C_FLAGS="$flags -DHB_NO_MT" -DCMAKE_CXX_FLAGS="$flags -DHB_NO_MT"
+} &
+fonts_job=$!
+wait "$sdl_job" || exit 1
 # The SVG reader comes with SDL2_image's own sources; PNG (screenshots) through stb and miniz.
 build sdl2_image "$(src libsdl2-image)" "${sdl[@]}" -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_DEPS_SHARED=OFF \
   -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_BACKEND_STB=ON -DSDL2IMAGE_SVG=ON -DSDL2IMAGE_PNG=ON \
   -DSDL2IMAGE_BMP=OFF -DSDL2IMAGE_GIF=OFF -DSDL2IMAGE_JPG=OFF -DSDL2IMAGE_LBM=OFF -DSDL2IMAGE_PCX=OFF \
   -DSDL2IMAGE_PNM=OFF -DSDL2IMAGE_QOI=OFF -DSDL2IMAGE_TGA=OFF -DSDL2IMAGE_XCF=OFF -DSDL2IMAGE_XPM=OFF \
-  -DSDL2IMAGE_XV=OFF
+  -DSDL2IMAGE_XV=OFF &
+image_job=$!
 # The game synthesizes its sound: no decoders.
 build sdl2_mixer "$(src libsdl2-mixer)" "${sdl[@]}" -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_DEPS_SHARED=OFF \
   -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_CMD=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MP3=OFF \
-  -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_VORBIS=OFF -DSDL2MIXER_WAVE=ON
+  -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_VORBIS=OFF -DSDL2MIXER_WAVE=ON &
+mixer_job=$!
+wait "$fonts_job" || exit 1
+build sdl2_ttf "$(src libsdl2-ttf)" "${sdl[@]}" -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=ON \
+  -DSDL2TTF_SAMPLES=OFF || exit 1
+wait "$image_job" || exit 1
+wait "$mixer_job" || exit 1
 
 touch "$prefix/.done"
 rm -rf "$work"

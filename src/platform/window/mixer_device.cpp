@@ -82,11 +82,8 @@ std::unique_ptr<MixerDevice> MixerDevice::Open() {
 }
 
 std::unique_ptr<MixerDevice> MixerDevice::OpenInBackground() {
-#ifdef __EMSCRIPTEN__
-    return Open();  // the page has no threads, and opening its sound is quick
-#endif
     std::unique_ptr<MixerDevice> d(new MixerDevice);
-    d->Begin();  // the worker opens the device before it makes any clip
+    d->Begin();  // the worker opens the device before it makes any clip (in the page, Poll)
     return d;
 }
 
@@ -260,6 +257,13 @@ void MixerDevice::SetMasterDb(const std::string& group, float db) {
 }
 
 void MixerDevice::Poll() {
+#ifdef __EMSCRIPTEN__
+    // No worker in the page: the device opens on the second frame, once the first is on
+    // screen (the browser lets it sound only after the first touch anyway).
+    if (state_ == State::Opening && ++polls_ >= 2) {
+        state_ = OpenNow(why_) ? State::Open : State::Failed;
+    }
+#endif
     if (!Ready()) {
         if (state_ == State::Failed) Warn(why_);
         return;

@@ -78,6 +78,7 @@ private:
     void Work();
 
     bool open_ = false;  // main thread: Mix_* may be called
+    int polls_ = 0;      // the page's frames so far, while its device is still to be opened
     std::atomic<State> state_{State::Opening};
     std::string why_;  // why opening failed (set by the worker before Failed)
     std::map<AudioClip*, Clip> clips_;

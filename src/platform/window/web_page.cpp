@@ -68,8 +68,15 @@ EM_JS(void, mewdrift_js_listen, (), {
     });
 });
 
-EM_JS(void, mewdrift_js_frame, (double ms), {
-    if (Module.onFrame) Module.onFrame(ms);
+// 0 none, 1 on the CPU, 2 on a GPU; the page's probe (index.html) ran it ahead, else now.
+EM_JS(int, mewdrift_js_webgl, (char* name, int size), {
+    var probe = Module.mewdriftWebGl || (Module.probeWebGl ? Module.probeWebGl() : { kind: 2, renderer: "" });
+    stringToUTF8(probe.renderer || "", name, size);
+    return probe.kind;
+});
+
+EM_JS(void, mewdrift_js_frame, (double ms, int scene), {
+    if (Module.onFrame) Module.onFrame(ms, scene);
 });
 
 namespace WebPage {
@@ -125,7 +132,14 @@ void OnVisible(std::function<void(bool)> f) {
     Listen();
 }
 
-void FramePresented(double stepSeconds) { mewdrift_js_frame(stepSeconds * 1000); }
+WebGl Drawing(std::string& renderer) {
+    char name[256] = {};
+    int kind = mewdrift_js_webgl(name, sizeof name);
+    renderer = name;
+    return kind == 0 ? WebGl::None : kind == 1 ? WebGl::Cpu : WebGl::Gpu;
+}
+
+void FramePresented(double stepSeconds, int scene) { mewdrift_js_frame(stepSeconds * 1000, scene); }
 }  // namespace WebPage
 
 extern "C" {

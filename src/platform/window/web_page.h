@@ -25,8 +25,14 @@ void Open(const std::string& address);
 void OnTapEnd(std::function<void()> f);
 void OnVisible(std::function<void(bool visible)> f);
 
-// Tells the page that a frame was presented and how long its step took (the first one
-// takes the loading screen away; the browser test reads the times).
-void FramePresented(double stepSeconds);
+// How the page's WebGL draws: on a GPU, on the CPU (SwiftShader, llvmpipe: `renderer`
+// names it), or not at all. The page finds out while the module downloads.
+enum class WebGl { Gpu, Cpu, None };
+WebGl Drawing(std::string& renderer);
+
+// Tells the page that a frame was presented, how long its step took and the build index
+// of the active scene (the first frame takes the loading screen away; the browser test
+// reads the times and follows the scenes).
+void FramePresented(double stepSeconds, int scene);
 }  // namespace WebPage
 #endif

@@ -81,11 +81,29 @@ bool WindowSession::Open(const Render::WindowOptions& options, std::string& why)
         why = SDL_GetError();
         return false;
     }
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    bool accelerated = true;
+#ifdef __EMSCRIPTEN__
+    // WebGL on the CPU (SwiftShader, llvmpipe) fills a phone's pixels far slower than SDL's
+    // own software renderer fills a 2D canvas at one pixel per CSS pixel; and making a
+    // context there alone takes a tenth of a second.
+    std::string webglName;
+    const WebPage::WebGl webgl = WebPage::Drawing(webglName);
+    if (webgl != WebPage::WebGl::Gpu) {
+        accelerated = false;
+        flags &= ~SDL_WINDOW_ALLOW_HIGHDPI;
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");  // nor a WebGL texture behind it
+        Log::Info(webgl == WebPage::WebGl::None ? std::string("no WebGL here; using SDL's software renderer")
+                                                : "WebGL draws in software here (" + webglName +
+                                                      "); using SDL's software renderer at one pixel per CSS pixel");
+    }
+#endif
     window_ = SDL_CreateWindow("MEWDRIFT", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                               options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                               options.height, flags);
     if (window_) {
-        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-#ifndef __EMSCRIPTEN__  // the browser chooses how WebGL draws
+        if (accelerated)
+            renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+#ifndef __EMSCRIPTEN__  // the page told above
         std::string raster;
         if (renderer_ && !Set("SDL_RENDER_DRIVER") && SoftwareGl(renderer_, raster)) {
             // GL rasterized on the CPU is slower than SDL's own software renderer, and its
@@ -261,7 +279,8 @@ bool WindowSession::Step() {
     frameStart_ = now;
 #ifdef __EMSCRIPTEN__
     WebPage::SyncSavesIfChanged(Prefs::Path());
-    WebPage::FramePresented(double(SDL_GetPerformanceCounter() - now) / double(SDL_GetPerformanceFrequency()));
+    WebPage::FramePresented(double(SDL_GetPerformanceCounter() - now) / double(SDL_GetPerformanceFrequency()),
+                            rt.Active() ? rt.Active()->buildIndex : -1);
 #endif
     stepping_ = false;
     return true;

@@ -1,0 +1,280 @@
+// The web build in a phone's browser: headless Chromium at a phone viewport opens the site
+// from a local server, taps START, plays into stage 1, reloads the page and checks that the
+// progress is still there, in English and in Japanese (the browser's language). It keeps
+// screenshots, and reports the first frame against the native cold start and the frame
+// times in stage 1.
+//   node web/test/browser.js --site OUT/site --out DIR [--native build/release/mewdrift]
+"use strict";
+const childProcess = require("child_process");
+const fs = require("fs");
+const http = require("http");
+const os = require("os");
+const path = require("path");
+const puppeteer = require("puppeteer-core");
+
+const args = {};
+for (let i = 2; i < process.argv.length; i += 2) args[process.argv[i].replace(/^--/, "")] = process.argv[i + 1];
+if (!args.site || !args.out) {
+  console.error("usage: node web/test/browser.js --site SITE --out DIR [--native BIN] [--chromium BIN]");
+  process.exit(2);
+}
+fs.mkdirSync(args.out, { recursive: true });
+const chromium = args.chromium || "/usr/bin/chromium";
+// A phone held upright (the size of a common 6.1" phone, in CSS pixels).
+const phone = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+const scenes = { FirstScene: 0, StageSelectScene: 1, OPScene: 2, Stage1: 3, SeniScene: 33, EndScene: 34 };
+
+let failures = 0;
+let checks = 0;
+function check(ok, what) {
+  checks++;
+  if (!ok) failures++;
+  console.log(`browser: ${ok ? "ok" : "FAIL"} ${what}`);
+}
+
+// A static server on the loopback address, with the module's type for streaming compiles.
+function serve(dir) {
+  const types = { ".html": "text/html; charset=utf-8", ".js": "text/javascript", ".wasm": "application/wasm",
+                  ".data": "application/octet-stream" };
+  const server = http.createServer((req, res) => {
+    const name = decodeURIComponent(new URL(req.url, "http://x").pathname);
+    const file = path.join(dir, name === "/" ? "index.html" : name);
+    if (!file.startsWith(path.resolve(dir)) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
+      res.writeHead(404);
+      res.end();
+      return;
+    }
+    res.writeHead(200, { "Content-Type": types[path.extname(file)] || "application/octet-stream",
+                         "Cache-Control": "no-store" });
+    fs.createReadStream(file).pipe(res);
+  });
+  return new Promise((resolve) => server.listen(0, "127.0.0.1", () => resolve(server)));
+}
+
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+
+async function openPage(browser, url, languages) {
+  const context = await browser.createBrowserContext();  // its own IndexedDB and caches
+  const page = await context.newPage();
+  await page.emulate({
+    viewport: phone,
+    userAgent: "Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 (KHTML, like Gecko) " +
+               "Chrome/156.0.0.0 Mobile Safari/537.36",
+  });
+  await page.evaluateOnNewDocument((langs) => {
+    Object.defineProperty(navigator, "languages", { get: () => langs });
+    Object.defineProperty(navigator, "language", { get: () => langs[0] });
+  }, languages);
+  page.problems = [];
+  page.on("pageerror", (e) => page.problems.push(String(e)));
+  page.on("console", (m) => {
+    const text = m.text();
+    if (m.type() === "error" || /error|Aborted|cannot/i.test(text)) page.problems.push(text);
+  });
+  await page.goto(url, { waitUntil: "load" });
+  await page.waitForFunction("window.mewdriftFirstFrame", { timeout: 60000 });
+  return { context, page };
+}
+
+async function waitScene(page, index, seconds) {
+  try {
+    await page.waitForFunction((i) => window.mewdriftScene === i, { timeout: seconds * 1000 }, index);
+    return true;
+  } catch (e) {
+    return false;
+  }
+}
+
+// Taps a point of the design canvas (1080 units wide, origin at its centre, y up).
+async function tapDesign(page, x, y) {
+  const r = await page.evaluate(() => {
+    const b = document.getElementById("canvas").getBoundingClientRect();
+    return { left: b.left, top: b.top, width: b.width, height: b.height };
+  });
+  const unit = r.width / 1080;
+  await page.touchscreen.tap(r.left + r.width / 2 + x * unit, r.top + r.height / 2 - y * unit);
+}
+
+// Presses at one design point, moves to another over 0.3 s and lets go there.
+async function dragDesign(page, from, to) {
+  const r = await page.evaluate(() => {
+    const b = document.getElementById("canvas").getBoundingClientRect();
+    return { left: b.left, top: b.top, width: b.width, height: b.height };
+  });
+  const unit = r.width / 1080;
+  const at = (p) => [r.left + r.width / 2 + p[0] * unit, r.top + r.height / 2 - p[1] * unit];
+  const [x0, y0] = at(from), [x1, y1] = at(to);
+  await page.touchscreen.touchStart(x0, y0);
+  for (let i = 1; i <= 12; i++) {
+    await sleep(25);
+    await page.touchscreen.touchMove(x0 + (x1 - x0) * i / 12, y0 + (y1 - y0) * i / 12);
+  }
+  await sleep(50);
+  await page.touchscreen.touchEnd();
+}
+
+async function savedStore(page) {
+  return page.evaluate(() => new Promise((resolve) => {
+    const open = indexedDB.open("/save");
+    open.onerror = () => resolve(null);
+    open.onsuccess = () => {
+      try {
+        const get = open.result.transaction(["FILE_DATA"], "readonly").objectStore("FILE_DATA").get("/save/mewdrift/prefs");
+        get.onsuccess = () => resolve(get.result && get.result.contents ? new TextDecoder().decode(get.result.contents) : null);
+        get.onerror = () => resolve(null);
+      } catch (e) {
+        resolve(null);
+      }
+    };
+  }));
+}
+
+function stats(values) {
+  const v = [...values].sort((a, b) => a - b);
+  const at = (q) => v[Math.min(v.length - 1, Math.floor(q * v.length))];
+  return { n: v.length, mean: v.reduce((a, b) => a + b, 0) / (v.length || 1), p50: at(0.5), p95: at(0.95), max: v[v.length - 1] };
+}
+
+async function frameTimes(page, seconds) {
+  const from = await page.evaluate(() => performance.now());
+  await sleep(seconds * 1000);
+  const log = await page.evaluate((t) => (window.mewdriftFrames || []).filter((f) => f[0] >= t), from);
+  const intervals = [];
+  for (let i = 1; i < log.length; i++) intervals.push(log[i][0] - log[i - 1][0]);
+  return { intervals: stats(intervals), steps: stats(log.map((f) => f[1])), late: intervals.filter((d) => d > 20).length };
+}
+
+async function playIn(browser, url, lang) {
+  const languages = lang === "ja" ? ["ja-JP", "ja"] : ["en-US", "en"];
+  const { context, page } = await openPage(browser, url, languages);
+  const shot = (name) => page.screenshot({ path: path.join(args.out, `${name}-${lang}.png`) });
+  check(await waitScene(page, scenes.FirstScene, 10), `${lang}: the title is shown`);
+  await sleep(2500);  // its art rasterized
+  await shot("title");
+
+  // Headless Chromium lets any page play sound; a phone's browser holds it until the first
+  // touch. The test holds it so, and the first touch must let it go.
+  const audio = "window.Module.SDL2 && Module.SDL2.audioContext";
+  const held = await page.evaluate(`(${audio}) ? Module.SDL2.audioContext.suspend().then(() => Module.SDL2.audioContext.state) : "no sound device"`);
+  await tapDesign(page, 0, 170);  // START
+  check(await waitScene(page, scenes.OPScene, 5), `${lang}: START leads a new player to the opening`);
+  await sleep(200);
+  const played = await page.evaluate(`(${audio}) ? Module.SDL2.audioContext.state : "no sound device"`);
+  check(held === "suspended" && played === "running", `${lang}: the sound starts on the first touch (before it: ${held}, after: ${played})`);
+  await sleep(1500);
+  await shot("opening");
+  // A new player watches the opening to its end: its button shows within 25 s.
+  let board = false;
+  for (let i = 0; i < 40 && !board; i++) {
+    await tapDesign(page, 0, -700);
+    board = await waitScene(page, scenes.SeniScene, 1);
+  }
+  check(board, `${lang}: the opening's button leads to the stage board`);
+  check(await waitScene(page, scenes.Stage1, 15), `${lang}: stage 1 starts`);
+  await sleep(2000);
+  await shot("stage1-how-to-play");
+  await tapDesign(page, 380, 540);  // closes "How to play"
+  await sleep(1000);
+  await shot("stage1");
+  const frames = await frameTimes(page, 5);
+  // The stage played by touch: the foxtail picked up, OK, dragged from the item box onto
+  // the kitten's pipe.
+  await tapDesign(page, -400, -150);
+  await sleep(700);
+  await tapDesign(page, 0, -70);
+  await sleep(700);
+  await dragDesign(page, [-410, -677], [90, -260]);
+  check(await waitScene(page, scenes.EndScene, 15), `${lang}: stage 1 cleared by touch: the result scene shows`);
+  await sleep(1500);
+  await shot("result");
+  await page.waitForFunction("(window.mewdriftSaves || 0) > 1", { timeout: 5000 }).catch(() => {});
+  const store = await savedStore(page);
+  check(store !== null && /\nSTAGE 2\n/.test(store),
+        `${lang}: the progress is in IndexedDB (${store ? store.split("\n").filter((l) => /^STAGE/.test(l)).join(", ") : "no store"})`);
+
+  await page.reload({ waitUntil: "load" });
+  await page.waitForFunction("window.mewdriftFirstFrame", { timeout: 60000 });
+  check(await waitScene(page, scenes.FirstScene, 10), `${lang}: the title after a reload`);
+  await sleep(1500);
+  await tapDesign(page, 0, 170);
+  check(await waitScene(page, scenes.StageSelectScene, 5), `${lang}: after a reload START goes to the stage select: the progress survived`);
+  await sleep(2000);
+  await shot("select-after-reload");
+  check(page.problems.length === 0, `${lang}: no errors in the page${page.problems.length ? ": " + page.problems.slice(0, 5).join(" | ") : ""}`);
+  await context.close();
+  return frames;
+}
+
+async function firstFrame(browser, url) {
+  const { context, page } = await openPage(browser, url, ["en-US", "en"]);
+  const t = await page.evaluate(() => window.mewdriftFirstFrame);
+  await context.close();
+  return t;
+}
+
+// Process start to the title's first presented frame, with an empty sprite cache (the
+// first start on a machine), under SDL's offscreen video driver.
+function nativeColdStart(bin) {
+  return new Promise((resolve) => {
+    const home = fs.mkdtempSync(path.join(os.tmpdir(), "mewdrift-cold-"));
+    const env = { PATH: process.env.PATH, HOME: home, XDG_CACHE_HOME: path.join(home, "cache"),
+                  XDG_DATA_HOME: path.join(home, "data"), XDG_CONFIG_HOME: path.join(home, "config"),
+                  SDL_VIDEODRIVER: "offscreen", SDL_AUDIODRIVER: "dummy", LANG: "C.UTF-8" };
+    const start = process.hrtime.bigint();
+    const child = childProcess.spawn(bin, ["--frames", "2"], { env, stdio: ["ignore", "pipe", "ignore"] });
+    let seen = null;
+    child.stdout.on("data", (d) => {
+      if (seen === null && String(d).includes("first frame")) seen = Number(process.hrtime.bigint() - start) / 1e6;
+    });
+    child.on("close", () => {
+      fs.rmSync(home, { recursive: true, force: true });
+      resolve(seen);
+    });
+  });
+}
+
+const median = (v) => { const s = v.filter((x) => x != null).sort((a, b) => a - b); return s.length ? s[Math.floor(s.length / 2)] : null; };
+const ms = (x) => (x == null ? "?" : x.toFixed(1) + " ms");
+
+(async () => {
+  const server = await serve(args.site);
+  const url = `http://127.0.0.1:${server.address().port}/`;
+  const browser = await puppeteer.launch({
+    executablePath: chromium,
+    headless: true,
+    // A phone's rule for sound: none before the first touch.
+    args: ["--no-sandbox", "--enable-unsafe-swiftshader", "--use-angle=swiftshader", "--autoplay-policy=document-user-activation-required"],
+  });
+  let report = {};
+  try {
+    report.frames = {};
+    for (const lang of ["en", "ja"]) report.frames[lang] = await playIn(browser, url, lang);
+    const loads = [];
+    for (let i = 0; i < 5; i++) loads.push(await firstFrame(browser, url));
+    report.browserFirstFrame = median(loads);
+    if (args.native) {
+      const runs = [];
+      for (let i = 0; i < 5; i++) runs.push(await nativeColdStart(args.native));
+      report.nativeColdStart = median(runs);
+    }
+  } catch (e) {
+    check(false, "the browser test ran to its end: " + (e && e.stack || e));
+  } finally {
+    await browser.close();
+    server.close();
+  }
+  for (const [lang, f] of Object.entries(report.frames || {})) {
+    console.log(`browser: stage 1 (${lang}), ${f.intervals.n} frames in 5 s: frame interval mean ${ms(f.intervals.mean)}, ` +
+                `p50 ${ms(f.intervals.p50)}, p95 ${ms(f.intervals.p95)}, max ${ms(f.intervals.max)}, ` +
+                `${f.late} over 20 ms; step mean ${ms(f.steps.mean)}, p95 ${ms(f.steps.p95)}`);
+  }
+  if (report.browserFirstFrame != null)
+    console.log(`browser: first frame ${ms(report.browserFirstFrame)} after navigation (median of 5 cold loads)` +
+                (report.nativeColdStart != null
+                  ? `; native cold start ${ms(report.nativeColdStart)} (median of 5): ${(report.browserFirstFrame / report.nativeColdStart).toFixed(2)}x`
+                  : ""));
+  fs.writeFileSync(path.join(args.out, "report.json"), JSON.stringify(report, null, 2));
+  console.log(`browser: screenshots in ${args.out}`);
+  console.log(`browser: ${checks - failures} passed, ${failures} failed`);
+  process.exit(failures ? 1 : 0);
+})();
