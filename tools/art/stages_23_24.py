@@ -468,11 +468,13 @@ def preview24():
     e = [placed_svg(play_set(), -135, 70, 220, 140),
          placed_svg(cat_svg("siro", "normal", False), -340, 125, 260, 300, 0.8),
          placed_svg(balloon(), -340, 410, 260, 220),
-         placed_svg(diamond_svg(), -340, 420, 120, 100, 0.9),
+         placed_svg(diamond_svg(), -340, 424, 120, 100),
          placed_svg(bundle_closed(), 55, 120, 230, 190),
-         placed_svg(ped_signal(True), 200, 290, 160, 420),
-         placed_svg(push_box(False), 200, 170, 110, 150, 0.8),
-         placed_svg(cat_svg("mike", "normal", False), -250, -420, 260, 300, 0.8)]
+         placed_svg(ped_signal(True), 250, 290, 160, 420),
+         placed_svg(push_box(False), 250, 175, 110, 150),
+         placed_svg(yarn(), 360, 172, 110, 110, 0.82),
+         placed_svg(ring_svg(), 170, -480, 100, 110, 0.64),
+         placed_svg(cat_svg("mike", "normal", False), -260, -420, 260, 300, 0.8)]
     return svg(720, 1280, preview(street24(), e) + badge(24))
 
 
