@@ -328,6 +328,7 @@ void Runtime::RunUpdates() {
 
 void Runtime::Frame(double dt) {
     ++frame;
+    ++framesRun;
     deltaTime = dt;
     time += dt;
     Physics::TriggerPass();

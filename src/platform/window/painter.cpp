@@ -90,6 +90,7 @@ void Painter::Put(SDL_Texture* t, SDL_FRect dst, SDL_Color mod, SDL_RendererFlip
 }
 
 void Painter::Fill(const SDL_FRect& r, SDL_Color c) {
+    if (record_) record_->push_back({nullptr, r, c, SDL_FLIP_NONE});
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     SDL_RenderFillRectF(renderer_, &r);
 }

@@ -31,11 +31,15 @@ public:
     void Fill(const SDL_FRect& r, SDL_Color c);
     void Label(const std::string& text, int pixelSize, const SDL_FRect& box, SDL_Color c, bool bold = false);
 
+    // Whether the last frame showed every sprite (none left out while it is rasterized).
+    bool Complete() const { return sprites_.Complete(); }
+
     SpriteTextures& Sprites() { return sprites_; }
     TextTextures& Texts() { return texts_; }
     SDL_Renderer* Renderer() const { return renderer_; }
 
-    // What the last frame copied, for the benchmark's bare loop.
+    // What the last frame drew, for the benchmark's bare loop: a copy, or a fill when
+    // there is no texture.
     struct Copy {
         SDL_Texture* texture;
         SDL_FRect dst;

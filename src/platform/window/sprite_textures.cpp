@@ -167,6 +167,7 @@ SDL_Texture* SpriteTextures::Get(const Sprite& sprite, float width, float height
         t->lastUsed = frame_;
         return t->texture;
     }
+    incomplete_ = true;
     return nullptr;
 }
 
@@ -222,6 +223,7 @@ void SpriteTextures::Collect() {
 
 void SpriteTextures::BeginFrame() {
     ++frame_;
+    incomplete_ = false;
     Collect();
 }
 

@@ -42,6 +42,9 @@ public:
     bool Broken(const Sprite& sprite) const;
 
     void BeginFrame();  // takes finished rasterizations
+    // Whether every sprite asked for this frame had a texture (none left out while the
+    // worker rasterizes its first size).
+    bool Complete() const { return !incomplete_; }
     void EndFrame();    // frees idle textures beyond the budget
     void SetBudget(std::size_t bytes) { budget_ = bytes; }
     std::size_t Bytes() const { return bytes_; }
@@ -99,6 +102,7 @@ private:
     std::size_t bytes_ = 0;
     std::size_t budget_ = 64u << 20;
     long frame_ = 0;
+    bool incomplete_ = false;
 
     std::mutex mutex_;
     std::condition_variable wake_;
