@@ -33,6 +33,7 @@ constexpr float atBoard = boardRoomX - 330;
 constexpr float atDog = goalRoomX - 300;
 constexpr float atMother = goalRoomX + 90;
 constexpr float alleyX = boardRoomX + 330;
+constexpr float alleyY = 240;  // the mouth of the alley, at the back of the pavement
 
 GameObject& Room(Scene& s, const std::string& name, GameObject* walls, float x, const std::string& sprite) {
     return *Kit::Picture(s, name, walls, {x, 0}, art + sprite, roomSize).gameObject;
@@ -108,10 +109,12 @@ void RunClips(Animator& anim, const Runner& r, const Cast& c) {
         .Show(2.3, r.dust)
         .MoveBy(2.3, r.kitten, {alleyX - atBoard, 0}, 0.7)
         .Hide(3.0, r.dust)
-        .MoveBy(3.0, r.kitten, {0, 240}, 0.6)
-        .ScaleTo(3.0, r.kitten, {0.55f, 0.55f, 1}, 0.6)
-        .Hide(3.6, r.kitten)
-        .At(4.4, [fm] { fm->failedGame6(); });
+        .MoveBy(3.0, r.kitten, {0, alleyY - runY}, 0.9)
+        .ScaleTo(3.0, r.kitten, {0.5f, 0.5f, 1}, 0.9)
+        .MoveBy(3.9, r.kitten, {0, 90}, 0.3)
+        .ScaleTo(3.9, r.kitten, {0.35f, 0.35f, 1}, 0.3)
+        .Hide(4.2, r.kitten)
+        .At(4.8, [fm] { fm->failedGame6(); });
     // STOP: the kitten stops at the board, sits down to wait and dozes off.
     ToBoard(anim.OnTrue("Fail3"), r, c.walls)
         .Show(1.3, r.surprise)
@@ -123,10 +126,10 @@ void RunClips(Animator& anim, const Runner& r, const Cast& c) {
     ToBoard(anim.OnTrue("Fail4"), r, c.walls)
         .SpriteSwap(1.3, r.kitten, "kit/cats/kitten_happy")
         .Hop(1.3, r.kitten, 30)
-        .MoveBy(1.7, r.kitten, {200, 180}, 0.25)
+        .MoveBy(1.7, r.kitten, {260, 180}, 0.25)
         .SpriteSwap(1.95, r.kitten, "image/Cats/cat_P_tankobu")
         .Show(1.95, r.surprise)
-        .MoveBy(2.0, r.kitten, {-120, -180}, 0.3)
+        .MoveBy(2.0, r.kitten, {-180, -180}, 0.3)
         .Hide(2.6, r.surprise)
         .At(3.6, [fm] { fm->failedGame7(); });
 }
