@@ -22,6 +22,8 @@ constexpr Vec2 quizSize{980, 500};
 constexpr Vec2 catSize{208, 240};
 constexpr Vec2 kittenSize{150, 173};
 constexpr Vec2 motherAt{-330, -370};
+constexpr Vec2 kittenInHole{holeAt.x, holeAt.y - 10};
+constexpr Vec2 kittenDown{-90, -396};  // beside the mother, once she has come up
 // The four answers of a question panel, elements 1 to 4.
 constexpr Vec2 answerAt[4] = {{-235, 5}, {235, 5}, {-235, -160}, {235, -160}};
 constexpr Vec2 answerSize{420, 140};
@@ -59,6 +61,12 @@ GameObject& QuizPanel(Scene& s, GameObject& layer, Stage25Manager& ctrl, int k, 
     return panel;
 }
 
+// A hop that lands exactly on `ground`. Moves are absolute here: two relative halves that
+// meet on one frame lose the rest of the first, and a figure would land a little off.
+Clip& HopOn(Clip& c, double t, GameObject* o, Vec2 ground, float height, double half = 0.15) {
+    return c.MoveTo(t, o, {ground.x, ground.y + height, 0}, half).MoveTo(t + half, o, {ground.x, ground.y, 0}, half);
+}
+
 // The calico mother comes up to the board. "OK": the kitten hops down out of the hole to
 // her and both are happy. "Fail1": she goes closer, and when the black cat bristles (the
 // controller swaps it angry at 1.1 s) a "!" shows and she jumps back, cross.
@@ -70,20 +78,20 @@ GameObject& CatGroup(Scene& s, GameObject& street, GameObject* kitten) {
     surprise->SetActive(false);
 
     Animator* anim = group.AddComponent<Animator>();
-    anim->OnTrue("OK")
-        .MoveBy(0.0, g, {90, 0}, 0.5)
-        .SpriteSwap(0.2, mother, "kit/cats/mike_happy")
-        .Hop(0.2, kitten, 40)
-        .MoveBy(0.5, kitten, {-150, -640}, 0.45)
-        .SpriteSwap(0.95, kitten, "kit/cats/kitten_happy_left")
-        .Hop(1.05, kitten, 30)
-        .Hop(1.05, mother, 20);
+    Clip& ok = anim->OnTrue("OK")
+                   .MoveTo(0.0, g, {motherAt.x + 90, motherAt.y, 0}, 0.5)
+                   .SpriteSwap(0.2, mother, "kit/cats/mike_happy");
+    HopOn(ok, 0.2, kitten, kittenInHole, 40)
+        .MoveTo(0.5, kitten, {kittenDown.x, kittenDown.y, 0}, 0.45)
+        .SpriteSwap(0.95, kitten, "kit/cats/kitten_happy_left");
+    HopOn(ok, 1.05, kitten, kittenDown, 30);
+    HopOn(ok, 1.05, mother, {0, 0}, 20);
     anim->OnTrue("Fail1")
-        .MoveBy(0.0, g, {140, 0}, 0.8)
+        .MoveTo(0.0, g, {motherAt.x + 140, motherAt.y, 0}, 0.8)
         .Show(1.1, surprise)
         .SpriteSwap(1.1, mother, "kit/cats/mike_angry")
-        .MoveBy(1.1, g, {-120, 30}, 0.15)
-        .MoveBy(1.25, g, {0, -30}, 0.15);
+        .MoveTo(1.1, g, {motherAt.x + 20, motherAt.y + 30, 0}, 0.15)
+        .MoveTo(1.25, g, {motherAt.x + 20, motherAt.y, 0}, 0.15);
     return group;
 }
 
@@ -98,8 +106,7 @@ void BuildStage25(StageSceneBuilder& b) {
     ctrl.count->bold = true;
 
     ctrl.hole = Kit::Picture(s, "hole", &street, holeAt, art + "hole", {380, 320}).gameObject;
-    ctrl.cat = Kit::Picture(s, "cat", &street, {holeAt.x, holeAt.y - 10}, "kit/cats/kitten_normal", kittenSize)
-                   .gameObject;
+    ctrl.cat = Kit::Picture(s, "cat", &street, kittenInHole, "kit/cats/kitten_normal", kittenSize).gameObject;
     ctrl.catBlack =
         Kit::Picture(s, "catBlack", &street, {holeAt.x, holeAt.y}, "kit/cats/kuro_normal", catSize).gameObject;
     ctrl.kami = Kit::Picture(s, "kami", &street, boardAt, art + "paper", {880, 660}).gameObject;

@@ -47,12 +47,21 @@ struct Runner {
     GameObject* zzz;
 };
 
+// A hop that lands exactly on `ground`. Moves are absolute here: two relative halves that
+// meet on one frame lose the rest of the first, and the run would drift off its line.
+Clip& HopOn(Clip& c, double t, GameObject* o, Vec2 ground, float height, double half = 0.15) {
+    return c.MoveTo(t, o, {ground.x, ground.y + height, 0}, half).MoveTo(t + half, o, {ground.x, ground.y, 0}, half);
+}
+
+// The street frames the room at `x` (0, the board's room or the goal's room).
+Vec3 Framing(float x) { return {-x, 0, 0}; }
+
 // The first leg, the same in every run but the one to the dog: from the start line to the
 // blackboard, the street sliding along to the board's room.
 Clip& ToBoard(Clip& c, const Runner& r, GameObject* walls) {
     return c.Show(0.0, r.dust)
-        .MoveBy(0.0, r.kitten, {atBoard - startAt.x, 0}, 1.2)
-        .MoveBy(0.2, walls, {-boardRoomX, 0}, 1.0)
+        .MoveTo(0.0, r.kitten, {atBoard, runY, 0}, 1.2)
+        .MoveTo(0.2, walls, Framing(boardRoomX), 1.0)
         .Hide(1.2, r.dust);
 }
 
@@ -68,38 +77,40 @@ struct Cast {
 void RunClips(Animator& anim, const Runner& r, const Cast& c) {
     FinishManagr* fm = c.finish;
     // The poster says where home is: on past the board to the moved goal and the mother.
-    ToBoard(anim.OnTrue("OK"), r, c.walls)
-        .Show(1.3, r.surprise)
-        .SpriteSwap(1.3, r.kitten, "kit/cats/kitten_happy")
-        .Hop(1.4, r.kitten, 40)
+    Clip& ok = ToBoard(anim.OnTrue("OK"), r, c.walls)
+                   .Show(1.3, r.surprise)
+                   .SpriteSwap(1.3, r.kitten, "kit/cats/kitten_happy");
+    HopOn(ok, 1.4, r.kitten, {atBoard, runY}, 40)
         .Hide(2.0, r.surprise)
         .Show(2.0, r.dust)
-        .MoveBy(2.0, r.kitten, {atMother - atBoard, 0}, 1.6)
-        .MoveBy(2.0, c.walls, {-(goalRoomX - boardRoomX), 0}, 1.4)
+        .MoveTo(2.0, r.kitten, {atMother, runY, 0}, 1.6)
+        .MoveTo(2.0, c.walls, Framing(goalRoomX), 1.4)
         .Hide(3.6, r.dust)
         .SpriteSwap(3.6, c.mother, "kit/cats/mike_happy_left")
-        .Hop(3.7, r.kitten, 40)
-        .Hop(3.7, c.mother, 25)
         .Show(3.9, c.heart)
         .At(5.0, [fm] { fm->ClearGame(); });
+    HopOn(ok, 3.7, r.kitten, {atMother, runY}, 40);
+    HopOn(ok, 3.7, c.mother, motherAt, 25);
+
     // The goal still stands over the kennel: the kitten runs flat out to it, and the dog
     // it wakes there barks it away.
-    anim.OnTrue("Fail1")
-        .Show(0.0, r.dust)
-        .MoveBy(0.0, r.kitten, {atDog - startAt.x, 0}, 2.4)
-        .MoveBy(0.2, c.walls, {-goalRoomX, 0}, 2.2)
-        .Hide(2.4, r.dust)
-        .SpriteSwap(2.4, r.kitten, "kit/cats/kitten_happy")
-        .Hop(2.5, r.kitten, 40)
+    Clip& dog = anim.OnTrue("Fail1")
+                    .Show(0.0, r.dust)
+                    .MoveTo(0.0, r.kitten, {atDog, runY, 0}, 2.4)
+                    .MoveTo(0.2, c.walls, Framing(goalRoomX), 2.2)
+                    .Hide(2.4, r.dust)
+                    .SpriteSwap(2.4, r.kitten, "kit/cats/kitten_happy");
+    HopOn(dog, 2.5, r.kitten, {atDog, runY}, 40)
         .Hide(2.9, c.dogZzz)
         .SpriteSwap(2.9, c.dog, art + "dog_awake")
         .SpriteSwap(3.2, c.dog, art + "dog_bark")
-        .Hop(3.2, c.dog, 30)
         .Show(3.2, r.surprise)
         .SpriteSwap(3.2, r.kitten, "kit/cats/kitten_angry_left")
-        .MoveBy(3.4, r.kitten, {-460, 0}, 0.4)
+        .MoveTo(3.4, r.kitten, {atDog - 460, runY, 0}, 0.4)
         .Hide(3.8, r.surprise)
         .At(4.4, [fm] { fm->failedGame15(); });
+    HopOn(dog, 3.2, c.dog, dogAt, 30);
+
     // Nothing on the board: the kitten looks about, lost, and wanders off up the alley.
     ToBoard(anim.OnTrue("Fail2"), r, c.walls)
         .Show(1.3, r.question)
@@ -107,14 +118,15 @@ void RunClips(Animator& anim, const Runner& r, const Cast& c) {
         .SpriteSwap(1.9, r.kitten, "kit/cats/kitten_normal")
         .Hide(2.3, r.question)
         .Show(2.3, r.dust)
-        .MoveBy(2.3, r.kitten, {alleyX - atBoard, 0}, 0.7)
+        .MoveTo(2.3, r.kitten, {alleyX, runY, 0}, 0.7)
         .Hide(3.0, r.dust)
-        .MoveBy(3.0, r.kitten, {0, alleyY - runY}, 0.9)
+        .MoveTo(3.0, r.kitten, {alleyX, alleyY, 0}, 0.9)
         .ScaleTo(3.0, r.kitten, {0.5f, 0.5f, 1}, 0.9)
-        .MoveBy(3.9, r.kitten, {0, 90}, 0.3)
+        .MoveTo(3.9, r.kitten, {alleyX, alleyY + 90, 0}, 0.3)
         .ScaleTo(3.9, r.kitten, {0.35f, 0.35f, 1}, 0.3)
         .Hide(4.2, r.kitten)
         .At(4.8, [fm] { fm->failedGame6(); });
+
     // STOP: the kitten stops at the board, sits down to wait and dozes off.
     ToBoard(anim.OnTrue("Fail3"), r, c.walls)
         .Show(1.3, r.surprise)
@@ -122,14 +134,14 @@ void RunClips(Animator& anim, const Runner& r, const Cast& c) {
         .SpriteSwap(2.3, r.kitten, "image/Cats/Cat_P4_left")
         .Show(2.6, r.zzz)
         .At(4.0, [fm] { fm->failedGame8(); });
+
     // The star: the kitten jumps at it and bumps its head on the board.
-    ToBoard(anim.OnTrue("Fail4"), r, c.walls)
-        .SpriteSwap(1.3, r.kitten, "kit/cats/kitten_happy")
-        .Hop(1.3, r.kitten, 30)
-        .MoveBy(1.7, r.kitten, {260, 180}, 0.25)
+    Clip& star = ToBoard(anim.OnTrue("Fail4"), r, c.walls).SpriteSwap(1.3, r.kitten, "kit/cats/kitten_happy");
+    HopOn(star, 1.3, r.kitten, {atBoard, runY}, 30)
+        .MoveTo(1.7, r.kitten, {atBoard + 260, runY + 180, 0}, 0.25)
         .SpriteSwap(1.95, r.kitten, "image/Cats/cat_P_tankobu")
         .Show(1.95, r.surprise)
-        .MoveBy(2.0, r.kitten, {-180, -180}, 0.3)
+        .MoveTo(2.0, r.kitten, {atBoard + 80, runY, 0}, 0.3)
         .Hide(2.6, r.surprise)
         .At(3.6, [fm] { fm->failedGame7(); });
 }
