@@ -78,9 +78,9 @@ def picture25(w=820, h=600):
                stroke_opacity="0.35"))
     b.append(g(inner(shop_front("niku", True)), "translate(30 28) scale(0.8)"))
     # the butcher's mark, large on a round sign hanging by the awning
-    b.append(line(372, 110, 372, 136, stroke_width=4))
-    b.append(circ(372, 180, 46, "#f8ecd4", stroke_width=5))
-    b.append(g(meat_mark(), "translate(366 182) scale(1.5)"))
+    b.append(line(392, 118, 440, 118, stroke_width=6) + line(418, 118, 418, 138, stroke_width=4))
+    b.append(circ(418, 184, 46, "#f8ecd4", stroke_width=5))
+    b.append(g(meat_mark(), "translate(412 186) scale(1.5)"))
     b.append(rect(16, 420, w - 32, h - 436, PAVE, stroke="none"))
     b.append(line(16, 420, w - 16, 420, stroke_width=4, stroke_opacity="0.4"))
     # the five cats along the pavement, left to right
