@@ -9,9 +9,16 @@ for preset in release asan-ubsan; do
   echo "== $preset"
   cmake --preset "$preset" >/dev/null
   cmake --build --preset "$preset" -j"$jobs"
-  # Leaks are checked; only the system libraries' own are suppressed (full stacks, so a
-  # leak reached through them from the game's code is still told apart).
+  # The sanitizer build lets the random player run longer: 50,000 events, and 1,000 in
+  # every stage. Leaks are checked; only the system libraries' own are suppressed (full
+  # stacks, so a leak reached through them from the game's code is still told apart).
+  events=8000 stage_events=300
+  [ "$preset" = asan-ubsan ] && events=50000 stage_events=1000
+  MEWDRIFT_MONKEY_EVENTS=$events MEWDRIFT_MONKEY_STAGE_EVENTS=$stage_events \
   ASAN_OPTIONS=detect_leaks=1:fast_unwind_on_malloc=0 UBSAN_OPTIONS=print_stacktrace=1 \
     LSAN_OPTIONS="suppressions=$PWD/tests/sanitizers/lsan.supp:print_suppressions=0" \
     ctest --test-dir "build/${preset/asan-ubsan/asan}" -j"$jobs" --output-on-failure
 done
+# The script parser, the store reader and the settings reader under libFuzzer, a minute each.
+echo "== fuzz"
+tests/fuzz/run.sh "${MEWDRIFT_FUZZ_SECONDS:-60}"

@@ -7,6 +7,7 @@
 
 #include "app/boot.h"
 #include "app/inspect.h"
+#include "app/monkey.h"
 #include "app/numbers.h"
 #include "app/player.h"
 #include "app/shots.h"
@@ -19,6 +20,10 @@ const char* kUsage = R"(usage:
   mewdrift play [options] SCRIPT...  run scripts headless; prints the trace
   mewdrift shots DIR                 render every scene to DIR/NN-Name.png, no display needed
   mewdrift inspect SCENE             list a scene's objects (SCENE: name or build index)
+  mewdrift monkey [options]          a seeded random player that checks the game as it plays:
+      --seed N     the first seed (default 1)     --events M   how many steps in all (10000)
+      --jobs J     seeds N .. N+J-1 side by side  --from FILE  a script played first
+      --out DIR    where the script of a fault is written (default ./monkey)
   mewdrift --help
 
 play options:
@@ -129,6 +134,32 @@ int Run(const std::vector<std::string>& args) {
         }
         if (scripts.empty()) return Usage("play needs at least one script");
         return PlayScripts(scripts, o);
+    }
+    if (cmd == "monkey") {
+        MonkeyOptions m;
+        for (size_t i = 1; i < args.size(); ++i) {
+            const std::string& a = args[i];
+            const char* v = i + 1 < args.size() ? args[i + 1].c_str() : nullptr;
+            int n = 0;
+            long long big = 0;
+            if (a == "--seed" && v && ParseInt(v, 0, 2147483647, n)) {
+                m.seed = static_cast<unsigned>(n);
+            } else if (a == "--events" && v && ParseInt(v, 1LL, 1000000000LL, big)) {
+                m.events = static_cast<long>(big);
+            } else if (a == "--jobs" && v && ParseInt(v, 1, 64, m.jobs)) {
+            } else if (a == "--from" && v && *v) {
+                m.from = v;
+            } else if (a == "--out" && v && *v) {
+                m.out = v;
+            } else if (a == "--quiet") {
+                m.quiet = true;
+                continue;
+            } else {
+                return Usage("monkey: bad option " + a);
+            }
+            ++i;
+        }
+        return RunMonkey(m);
     }
     if (cmd == "shots") {
         if (args.size() != 2) return Usage("shots takes one folder");

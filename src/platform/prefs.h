@@ -17,6 +17,7 @@
 // A save writes prefs.tmp, syncs it, renames it over prefs and syncs the folder, so a
 // crash leaves the old or the new file. A prefs.tmp found at Open is an unfinished save
 // and is discarded.
+#include <map>
 #include <string>
 
 class Prefs {
@@ -26,6 +27,10 @@ public:
     static int GetInt(const std::string& key, int def = 0);
     static void SetInt(const std::string& key, int value);
     static bool HasKey(const std::string& key);
+    // Every key and its value (checks and tools).
+    static std::map<std::string, int> All();
+    // Reads a store file's text into `out`: "" when it is a good store, else why not.
+    static std::string Decode(const std::string& text, std::map<std::string, int>& out);
     // Writes the whole store now. On failure the error is logged and the values stay.
     static void Save();
     // Writes only when there are unsaved writes (pause, quit, after a signal). Not
