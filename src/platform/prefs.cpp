@@ -83,7 +83,7 @@ bool AllDigits(std::string_view s) {
 }
 
 // Fills `out` from a whole file; returns why it cannot be read, or "" when it can.
-std::string Decode(std::string_view text, Values& out) {
+std::string DecodeText(std::string_view text, Values& out) {
     if (text.empty()) return "the file is empty";
     if (!text.starts_with(kHeaderName) && !kHeaderName.starts_with(text)) return "it is not a MEWDRIFT save file";
     if (text.find("\r\n") != std::string_view::npos) return "its lines end in CR LF, as an editor on Windows writes them";
@@ -289,7 +289,7 @@ void Prefs::Open(const std::string& dir) {
         case ReadResult::Ok: break;
     }
     Values values;
-    std::string reason = Decode(text, values);
+    std::string reason = DecodeText(text, values);
     if (!reason.empty()) {
         MoveAside(s, reason);
         return;
@@ -315,6 +315,15 @@ void Prefs::SetInt(const std::string& key, int value) {
 }
 
 bool Prefs::HasKey(const std::string& key) { return State().values.contains(key); }
+
+std::string Prefs::Decode(const std::string& text, std::map<std::string, int>& out) {
+    Values values;
+    std::string why = DecodeText(text, values);
+    out.clear();
+    if (why.empty())
+        for (const auto& [k, v] : values) out.emplace(k, v);
+    return why;
+}
 
 std::map<std::string, int> Prefs::All() {
     std::map<std::string, int> out;

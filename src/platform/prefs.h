@@ -29,6 +29,8 @@ public:
     static bool HasKey(const std::string& key);
     // Every key and its value (checks and tools).
     static std::map<std::string, int> All();
+    // Reads a store file's text into `out`: "" when it is a good store, else why not.
+    static std::string Decode(const std::string& text, std::map<std::string, int>& out);
     // Writes the whole store now. On failure the error is logged and the values stay.
     static void Save();
     // Writes only when there are unsaved writes (pause, quit, after a signal). Not

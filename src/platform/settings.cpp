@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <map>
 
 #include "platform/log.h"
@@ -115,20 +116,7 @@ std::string Trim(std::string_view s) {
     return std::string(s.substr(b, e - b + 1));
 }
 
-void ReadFile(const std::string& path) {
-    std::error_code ec;
-    auto status = std::filesystem::status(path, ec);
-    if (ec || status.type() == std::filesystem::file_type::not_found) return;  // the defaults and the environment
-    // A FIFO or a folder in its place would block or fail the read: say so and leave it.
-    if (status.type() != std::filesystem::file_type::regular || std::filesystem::file_size(path, ec) > (1 << 20)) {
-        Log::Warning(path + " is not a settings file (not a regular file of a sensible size); using the defaults");
-        return;
-    }
-    std::ifstream in(path);
-    if (!in) {
-        Log::Warning("cannot read " + path + "; using the defaults");
-        return;
-    }
+void ReadLines(std::istream& in) {
     std::string line;
     for (int number = 1; std::getline(in, line); ++number) {
         std::string text = Trim(line);
@@ -150,6 +138,23 @@ void ReadFile(const std::string& path) {
         }
         Apply(*e, value, where);
     }
+}
+
+void ReadFile(const std::string& path) {
+    std::error_code ec;
+    auto status = std::filesystem::status(path, ec);
+    if (ec || status.type() == std::filesystem::file_type::not_found) return;  // the defaults and the environment
+    // A FIFO or a folder in its place would block or fail the read: say so and leave it.
+    if (status.type() != std::filesystem::file_type::regular || std::filesystem::file_size(path, ec) > (1 << 20)) {
+        Log::Warning(path + " is not a settings file (not a regular file of a sensible size); using the defaults");
+        return;
+    }
+    std::ifstream in(path);
+    if (!in) {
+        Log::Warning("cannot read " + path + "; using the defaults");
+        return;
+    }
+    ReadLines(in);
     if (in.bad()) Log::Warning("Could not read all of " + path);
 }
 
@@ -169,6 +174,12 @@ void Settings::Load() {
         const char* v = std::getenv(name.c_str());
         if (v && *v) Apply(e, v, name);
     }
+}
+
+void Settings::LoadText(const std::string& text) {
+    for (const Entry& e : kEntries) Values()[e.key] = e.def;
+    std::istringstream in(text);
+    ReadLines(in);
 }
 
 std::string Settings::Get(const std::string& key) {

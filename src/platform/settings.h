@@ -17,4 +17,6 @@ public:
     // The outside address for a trace url word: privacy social messaging web previous-game store.
     static std::string Address(const std::string& which);
     static std::string FilePath();
+    // Resets to the defaults and reads settings.ini's text (no file, no environment).
+    static void LoadText(const std::string& text);
 };
