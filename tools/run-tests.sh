@@ -19,3 +19,6 @@ for preset in release asan-ubsan; do
     LSAN_OPTIONS="suppressions=$PWD/tests/sanitizers/lsan.supp:print_suppressions=0" \
     ctest --test-dir "build/${preset/asan-ubsan/asan}" -j"$jobs" --output-on-failure
 done
+# The script parser, the store reader and the settings reader under libFuzzer, a minute each.
+echo "== fuzz"
+tests/fuzz/run.sh "${MEWDRIFT_FUZZ_SECONDS:-60}"
