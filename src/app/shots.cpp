@@ -6,6 +6,7 @@
 
 #include "app/boot.h"
 #include "platform/paths.h"
+#include "platform/prefs.h"
 #include "platform/render.h"
 #include "platform/runtime.h"
 #include "platform/scene.h"
@@ -22,12 +23,14 @@ int RunShots(const std::string& dir) {
         return 1;
     }
     // Every scene starts from a fresh app and an empty store that is thrown away after.
-    std::string tmpl = (fs::temp_directory_path(ec) / "mewdrift-shots-XXXXXX").string();
-    if (!::mkdtemp(tmpl.data())) {
+    std::string scratch = Paths::ScratchDir();
+    std::string tmpl = (fs::path(scratch) / "mewdrift-shots-XXXXXX").string();
+    if (scratch.empty() || !::mkdtemp(tmpl.data())) {
         std::fprintf(stderr, "mewdrift: cannot make a temporary save folder\n");
         return 1;
     }
     Trace::SetSink(nullptr);  // the trace is for scripts; this command prints the files
+    Prefs::SetDurable(false);  // the stores are removed with the folder
     BuildList::Clear();
     RegisterGameScenes();
     std::vector<int> indices = BuildList::Indices();
