@@ -38,10 +38,16 @@ Painter::Painter(SDL_Renderer* renderer, bool exactSizes, bool async)
     : renderer_(renderer), exact_(exactSizes), async_(async), sprites_(renderer, {exactSizes, async}), texts_(renderer) {}
 
 Painter::~Painter() {
+    DropForms(true);
     if (checker_) SDL_DestroyTexture(checker_);
 }
 
 void Painter::Draw() {
+    Collect();
+    Submit(true);
+}
+
+void Painter::Collect() {
     auto& rt = Runtime::Get();
     width_ = rt.screenWidth;
     height_ = rt.screenHeight;
@@ -54,18 +60,210 @@ void Painter::Draw() {
     texts_.SetBudget(std::max<std::size_t>(screen, 4u << 20));
     sprites_.BeginFrame();
     texts_.BeginFrame();
-    if (record_) record_->clear();
-
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
+    cmds_.clear();
     for (GameObject* o : rt.DrawOrder()) {
         if (auto* img = o->GetComponent<Image>(); img && img->enabled) DrawImage(*o, *img);
         if (auto* txt = o->GetComponent<Text>(); txt && txt->enabled) DrawText(*o, *txt);
     }
     DrawBanners();
+}
+
+namespace {
+SDL_Rect PixelRect(const SDL_FRect& r) {  // as SDL's software renderer rounds a rectangle
+    return {static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.w), static_cast<int>(r.h)};
+}
+bool Covers(const SDL_Rect& r, const SDL_Rect& area) {
+    return r.x <= area.x && r.y <= area.y && r.x + r.w >= area.x + area.w && r.y + r.h >= area.y + area.h;
+}
+Uint32 Pack(SDL_Color c) { return Uint32(c.r) << 24 | Uint32(c.g) << 16 | Uint32(c.b) << 8 | c.a; }
+bool Same(const SDL_FRect& a, const SDL_FRect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
+}  // namespace
+
+std::size_t Painter::FormHash::operator()(const FormKey& k) const {
+    std::size_t h = std::hash<const void*>()(k.base);
+    for (std::size_t v : {std::size_t(k.w), std::size_t(k.h), std::size_t(k.flip), std::size_t(k.mod)})
+        h = h * 1000003u ^ v;
+    return h;
+}
+
+bool Painter::Damage(SDL_Rect& area) const {
+    if (!exact_ || !drawn_ || last_.size() != cmds_.size() || lastWidth_ != width_ || lastHeight_ != height_)
+        return false;
+    SDL_Rect box{0, 0, 0, 0};
+    bool any = false;
+    auto add = [&](const SDL_FRect& f) {
+        SDL_Rect r = PixelRect(f);
+        r = {r.x - 1, r.y - 1, r.w + 2, r.h + 2};  // a scaled copy may touch the next pixel
+        if (!any) box = r;
+        else SDL_UnionRect(&box, &r, &box);
+        any = true;
+    };
+    for (std::size_t i = 0; i < cmds_.size(); ++i) {
+        const Cmd &a = cmds_[i], &b = last_[i];
+        if (a.kind != b.kind || a.texture != b.texture || a.flip != b.flip) return false;
+        if (Same(a.dst, b.dst) && Pack(a.mod) == Pack(b.mod)) continue;
+        add(a.dst);
+        add(b.dst);
+    }
+    SDL_Rect screen{0, 0, width_, height_};
+    if (!any || !SDL_IntersectRect(&box, &screen, &area)) area = {0, 0, 0, 0};
+    return true;
+}
+
+// The software renderer stretches, mirrors and modulates on every copy, far slower than
+// a plain one: a form that held for two frames in a row is made once and copied as it is.
+const Painter::Form* Painter::FormFor(const Cmd& c) {
+    if (!exact_ || c.kind != Kind::Copy || c.texture == checker_) return nullptr;
+    SDL_Rect px = PixelRect(c.dst);
+    int tw = 0, th = 0;
+    SDL_QueryTexture(c.texture, nullptr, nullptr, &tw, &th);
+    bool plain = px.w == tw && px.h == th && c.flip == SDL_FLIP_NONE && Pack(c.mod) == 0xffffffffu;
+    if (plain || px.w <= 0 || px.h <= 0) return nullptr;
+    FormKey key{c.texture, px.w, px.h, c.flip, Pack(c.mod)};
+    Form& f = forms_[key];
+    bool settled = f.lastSeen == draws_ - 1 || f.texture;
+    f.lastSeen = draws_;
+    if (f.texture) return &f;
+    if (!settled) return nullptr;
+    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, px.w, px.h);
+    if (!t) return nullptr;
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(c.texture, &blend);
+    SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+    SDL_SetRenderTarget(renderer_, t);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_NONE);  // the pixels as they are, modulated
+    SDL_SetTextureColorMod(c.texture, c.mod.r, c.mod.g, c.mod.b);
+    SDL_SetTextureAlphaMod(c.texture, c.mod.a);
+    SDL_RenderCopyEx(renderer_, c.texture, nullptr, nullptr, 0, nullptr, c.flip);
+    SDL_SetTextureBlendMode(c.texture, blend);
+    SDL_SetRenderTarget(renderer_, target);
+    f.opaque = blend == SDL_BLENDMODE_NONE && c.mod.a == 255;
+    SDL_SetTextureBlendMode(t, f.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    f.texture = t;
+    formBytes_ += static_cast<std::size_t>(px.w) * px.h * 4;
+    return &f;
+}
+
+void Painter::DropForms(bool all) {
+    for (auto it = forms_.begin(); it != forms_.end();) {
+        // A form not drawn in the last 60 frames drawn goes (one made for a moment of a tween).
+        if (all || it->second.lastSeen < draws_ - 60) {
+            if (it->second.texture) {
+                int w = 0, h = 0;
+                SDL_QueryTexture(it->second.texture, nullptr, nullptr, &w, &h);
+                formBytes_ -= static_cast<std::size_t>(w) * h * 4;
+                SDL_DestroyTexture(it->second.texture);
+            }
+            it = forms_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+bool Painter::Opaque(const Cmd& c, const Form* form) const {
+    if (c.kind == Kind::Fill) return c.mod.a == 255;
+    if (c.kind != Kind::Copy) return false;
+    if (form) return form->opaque;
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(c.texture, &blend);
+    return blend == SDL_BLENDMODE_NONE && c.mod.a == 255;
+}
+
+void Painter::Issue(const Cmd& c, const Form* form) {
+    switch (c.kind) {
+        case Kind::Fill:
+            SDL_SetRenderDrawBlendMode(renderer_, c.mod.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            SDL_SetRenderDrawColor(renderer_, c.mod.r, c.mod.g, c.mod.b, c.mod.a);
+            SDL_RenderFillRectF(renderer_, &c.dst);
+            return;
+        case Kind::Outline:
+            SDL_SetRenderDrawBlendMode(renderer_, c.mod.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            SDL_SetRenderDrawColor(renderer_, c.mod.r, c.mod.g, c.mod.b, c.mod.a);
+            SDL_RenderDrawRectF(renderer_, &c.dst);
+            return;
+        case Kind::Copy: break;
+    }
+    if (form) {
+        SDL_Rect px = PixelRect(c.dst);
+        SDL_RenderCopy(renderer_, form->texture, nullptr, &px);
+        return;
+    }
+    SDL_Texture* t = c.texture;
+    SDL_SetTextureColorMod(t, c.mod.r, c.mod.g, c.mod.b);
+    SDL_SetTextureAlphaMod(t, c.mod.a);
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(t, &blend);
+    bool fading = blend == SDL_BLENDMODE_NONE && c.mod.a < 255;  // an opaque picture fading
+    if (fading) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_RenderCopyExF(renderer_, t, nullptr, &c.dst, 0, nullptr, c.flip);
+    if (fading) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
+}
+
+bool Painter::Submit(bool force) {
+    if (record_) {
+        record_->clear();
+        for (const Cmd& c : cmds_)
+            if (c.kind != Kind::Outline) record_->push_back({c.kind == Kind::Copy ? c.texture : nullptr, c.dst, c.mod, c.flip});
+    }
+    // A texture that went may have left its address to another: nothing can be trusted.
+    std::uint64_t destroyed = sprites_.Destroyed() + texts_.Destroyed();
+    if (destroyed != lastDestroyed_) {
+        DropForms(true);
+        force = true;
+        lastDestroyed_ = destroyed;
+    }
+    SDL_Rect area{0, 0, width_, height_};
+    bool partial = !force && Damage(area);
+    bool drawn = !(partial && area.w <= 0);
+    if (drawn) {
+        ++draws_;
+        if (draws_ % 60 == 0) DropForms(false);
+        std::vector<const Form*> forms(cmds_.size(), nullptr);
+        for (std::size_t i = 0; i < cmds_.size(); ++i) forms[i] = FormFor(cmds_[i]);
+        // Nothing under the topmost opaque picture or fill that covers the area.
+        std::size_t first = 0;
+        bool covered = false;
+        for (std::size_t i = cmds_.size(); i-- > 0;)
+            if (Opaque(cmds_[i], forms[i]) && Covers(PixelRect(cmds_[i].dst), area)) {
+                first = i;
+                covered = true;
+                break;
+            }
+        if (partial) SDL_RenderSetClipRect(renderer_, &area);
+        if (!covered) {
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+            if (partial)
+                SDL_RenderFillRect(renderer_, &area);
+            else
+                SDL_RenderClear(renderer_);
+        }
+        for (std::size_t i = first; i < cmds_.size(); ++i) {
+            if (partial) {
+                SDL_Rect r = PixelRect(cmds_[i].dst);
+                r = {r.x - 1, r.y - 1, r.w + 2, r.h + 2};
+                if (!SDL_HasIntersection(&r, &area)) continue;
+            }
+            Issue(cmds_[i], forms[i]);
+        }
+        if (partial) SDL_RenderSetClipRect(renderer_, nullptr);
+        last_ = cmds_;
+        lastWidth_ = width_;
+        lastHeight_ = height_;
+        drawn_ = true;
+    }
     sprites_.EndFrame();
     texts_.EndFrame();
+    if (sprites_.Destroyed() + texts_.Destroyed() != lastDestroyed_) {
+        DropForms(true);
+        lastDestroyed_ = sprites_.Destroyed() + texts_.Destroyed();
+        drawn_ = false;  // the next frame is drawn whole
+    }
+    return drawn;
 }
 
 bool Painter::OnScreen(const SDL_FRect& r, float margin) const {
@@ -78,22 +276,10 @@ SDL_FRect Painter::Snap(SDL_FRect r, int w, int h) const {
 }
 
 void Painter::Put(SDL_Texture* t, SDL_FRect dst, SDL_Color mod, SDL_RendererFlip flip) {
-    SDL_SetTextureColorMod(t, mod.r, mod.g, mod.b);
-    SDL_SetTextureAlphaMod(t, mod.a);
-    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
-    SDL_GetTextureBlendMode(t, &blend);
-    bool fading = blend == SDL_BLENDMODE_NONE && mod.a < 255;  // an opaque picture fading
-    if (fading) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    SDL_RenderCopyExF(renderer_, t, nullptr, &dst, 0, nullptr, flip);
-    if (record_) record_->push_back({t, dst, mod, flip});
-    if (fading) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
+    cmds_.push_back({Kind::Copy, t, dst, mod, flip});
 }
 
-void Painter::Fill(const SDL_FRect& r, SDL_Color c) {
-    if (record_) record_->push_back({nullptr, r, c, SDL_FLIP_NONE});
-    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-    SDL_RenderFillRectF(renderer_, &r);
-}
+void Painter::Fill(const SDL_FRect& r, SDL_Color c) { cmds_.push_back({Kind::Fill, nullptr, r, c, SDL_FLIP_NONE}); }
 
 SDL_Texture* Painter::Checker() {
     if (checker_) return checker_;
@@ -201,8 +387,7 @@ void Painter::DrawBanners() {
     auto strip = [&](float w, float h, float bottomY) {
         SDL_FRect r{(width_ - w * dp) / 2, bottomY - h * dp, w * dp, h * dp};
         Fill(r, {226, 228, 233, 255});
-        SDL_SetRenderDrawColor(renderer_, 150, 154, 164, 255);
-        SDL_RenderDrawRectF(renderer_, &r);
+        cmds_.push_back({Kind::Outline, nullptr, r, {150, 154, 164, 255}, SDL_FLIP_NONE});
         Label(word, std::max(8, static_cast<int>(14 * dp)), r, {110, 114, 124, 255});
         return r.y;
     };

@@ -245,6 +245,7 @@ void SpriteTextures::EndFrame() {
     for (Texture* t : idle) {
         if (bytes_ <= budget_) break;
         SDL_DestroyTexture(t->texture);
+        ++destroyed_;
         t->texture = nullptr;
         bytes_ -= static_cast<std::size_t>(t->width) * t->height * 4;
     }

@@ -48,6 +48,8 @@ public:
     void EndFrame();    // frees idle textures beyond the budget
     void SetBudget(std::size_t bytes) { budget_ = bytes; }
     std::size_t Bytes() const { return bytes_; }
+    // How many textures have gone so far (a pointer seen before may now be another's).
+    std::uint64_t Destroyed() const { return destroyed_; }
     // Waits until the worker has nothing left (tests, benchmarks).
     void Drain();
 
@@ -103,6 +105,7 @@ private:
     std::size_t budget_ = 64u << 20;
     long frame_ = 0;
     bool incomplete_ = false;
+    std::uint64_t destroyed_ = 0;
 
     std::mutex mutex_;
     std::condition_variable wake_;

@@ -86,6 +86,7 @@ void TextTextures::EndFrame() {
         Block& b = blocks_[*key];
         if (b.texture) {
             SDL_DestroyTexture(b.texture);
+            ++destroyed_;
             bytes_ -= static_cast<std::size_t>(b.width) * b.height * 4;
         }
         drop.push_back(*key);

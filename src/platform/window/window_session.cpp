@@ -102,7 +102,6 @@ bool WindowSession::Open(const Render::WindowOptions& options, std::string& why)
     open_ = true;
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer_, &info);
-    vsync_ = info.flags & SDL_RENDERER_PRESENTVSYNC;
     // The software renderer's scaled blits are slow: it gets sprites at their exact size.
     painter_ = std::make_unique<Painter>(renderer_, (info.flags & SDL_RENDERER_SOFTWARE) != 0, true);
     SDL_ShowCursor(SDL_ENABLE);  // a mouse player always sees the pointer
@@ -174,8 +173,14 @@ void WindowSession::Handle(const SDL_Event& e) {
         case SDL_QUIT:
         case SDL_APP_TERMINATING: closed_ = true; return;
         case SDL_APP_WILLENTERBACKGROUND: Pause(true); return;
-        case SDL_APP_DIDENTERFOREGROUND: Pause(false); return;
+        case SDL_APP_DIDENTERFOREGROUND:
+            redraw_ = true;
+            Pause(false);
+            return;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET: redraw_ = true; return;
         case SDL_WINDOWEVENT:
+            redraw_ = true;  // shown, exposed, resized: the window's pixels may be gone
             switch (e.window.event) {
                 case SDL_WINDOWEVENT_FOCUS_LOST: Pause(true); break;
                 case SDL_WINDOWEVENT_FOCUS_GAINED: Pause(false); break;
@@ -214,19 +219,26 @@ bool WindowSession::Step() {
     rt.Frame(dt);
     if (mixer_) mixer_->Poll();
     Trace::Clear();
-    painter_->Draw();
+    painter_->Collect();
     advert_.Draw(*painter_, rt.screenWidth, rt.screenHeight);
     toast_.Draw(*painter_, rt.screenWidth, rt.screenHeight);
-    SDL_RenderPresent(renderer_);
-    frameStart_ = now;
+    // Nothing that changed on screen, nothing drawn: an idle screen costs next to nothing.
+    if (painter_->Submit(redraw_)) SDL_RenderPresent(renderer_);
+    redraw_ = false;
     return true;
 }
 
+// Every frame is waited out whatever the renderer says of vsync (SDL's software renderer
+// says it has it and never waits, and a frame with nothing to present does not wait
+// either). Deadlines follow one another, so short sleeps do not add up to a slower game.
 void WindowSession::Pace() {
-    if (!open_ || (vsync_ && !minimized_)) return;
-    double spent = double(SDL_GetPerformanceCounter() - frameStart_) / double(SDL_GetPerformanceFrequency());
-    double frame = minimized_ ? 0.05 : 1.0 / 60;
-    if (spent < frame) SDL_Delay(static_cast<Uint32>((frame - spent) * 1000));
+    if (!open_) return;
+    const Uint64 hz = SDL_GetPerformanceFrequency();
+    const Uint64 period = hz / (minimized_ ? 20 : 60);
+    Uint64 now = SDL_GetPerformanceCounter();
+    if (next_ == 0 || now >= next_ + period) next_ = now;  // fell behind: no catching up
+    next_ += period;
+    if (now < next_) SDL_Delay(static_cast<Uint32>((next_ - now) * 1000 / hz));
 }
 
 void WindowSession::Close() {
