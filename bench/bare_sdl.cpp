@@ -2,7 +2,8 @@
 // a software renderer over a surface), SDL_image and SDL_ttf with the game's font, draw
 // one frame with a picture and a line of text, present it, and quit.
 //
-//   bare_sdl window FONT [SVG]     a 540 x 960 window with the renderer the game would get
+//   bare_sdl window FONT [SVG]     a 540 x 960 window with the renderer the game gets (the
+//                                  software one when the machine has no GPU device)
 //   bare_sdl offscreen FONT [SVG]  a 1080 x 1920 surface and a software renderer
 //   bare_sdl idle FRAMES           a 540 x 960 window with SDL's software renderer straight
 //                                  to the window surface, cleared and presented FRAMES
@@ -13,6 +14,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -60,6 +62,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     bool window = std::strcmp(argv[1], "window") == 0;
+    if (window && ::access("/dev/dri", F_OK) != 0 && ::access("/dev/nvidiactl", F_OK) != 0)
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_Window* win = nullptr;
     SDL_Surface* target = nullptr;
     SDL_Renderer* r = nullptr;
@@ -67,7 +71,10 @@ int main(int argc, char** argv) {
         if (SDL_Init(SDL_INIT_VIDEO) != 0) return std::fprintf(stderr, "%s\n", SDL_GetError()), 1;
         win = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540, 960,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-        if (win) r = SDL_CreateRenderer(win, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        // No GPU device: GL could only draw on the CPU, so the software renderer straight to
+        // the window surface, as the game does; else the accelerated one.
+        bool gpu = ::access("/dev/dri", F_OK) == 0 || ::access("/dev/nvidiactl", F_OK) == 0;
+        if (win && gpu) r = SDL_CreateRenderer(win, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
         if (win && !r) r = SDL_CreateRenderer(win, -1, SDL_RENDERER_SOFTWARE);
     } else {
         target = SDL_CreateRGBSurfaceWithFormat(0, 1080, 1920, 32, SDL_PIXELFORMAT_ARGB8888);

@@ -4,8 +4,8 @@
 // A sprite is rasterized at the width it is shown at, rounded up to a step of 2^(1/8) in
 // its own scale (so a tween does not rasterize every frame, and scale 1 is exact), or at
 // exactly its pixel size for the software renderer, whose scaled blits are slow. Pixels
-// come from the disk cache when there; otherwise the window rasterizes on a worker
-// thread and shows the nearest size it already has meanwhile, while screenshots
+// come from the disk cache when there; otherwise the window rasterizes on worker
+// threads (up to four side by side) and shows the nearest size it already has meanwhile, while screenshots
 // rasterize at once. Textures not drawn for a while go when the memory budget is full.
 // A texture without a transparent pixel is made with no blending (SDL_BLENDMODE_NONE).
 #include <SDL.h>
@@ -112,7 +112,8 @@ private:
     std::condition_variable idle_;
     std::deque<Job> jobs_;
     std::vector<Done> done_;
-    bool busy_ = false;
+    int busy_ = 0;  // jobs being rasterized
     bool stop_ = false;
-    std::thread worker_;
+    std::vector<std::thread> workers_;
+    static constexpr std::size_t kWorkers = 4;
 };

@@ -3,6 +3,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <random>
 
 #include "platform/log.h"
@@ -38,6 +39,16 @@ void RestoreSignals() {
 bool Set(const char* var) {
     const char* v = std::getenv(var);
     return v && *v;
+}
+
+// Whether the machine has a GPU device node (DRM or NVIDIA's): without one, Mesa's GL
+// is llvmpipe or softpipe.
+bool GpuDevice() {
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator("/dev/dri", ec))
+        if (e.path().filename().string().rfind("render", 0) == 0 || e.path().filename().string().rfind("card", 0) == 0)
+            return true;
+    return std::filesystem::exists("/dev/nvidia0", ec) || std::filesystem::exists("/dev/nvidiactl", ec);
 }
 
 // Whether an OpenGL renderer runs on a software rasterizer (Mesa's llvmpipe, softpipe).
@@ -79,7 +90,14 @@ bool WindowSession::Open(const Render::WindowOptions& options, std::string& why)
     window_ = SDL_CreateWindow("MEWDRIFT", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
                                options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (window_) {
-        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        // With no GPU device at all, OpenGL could only draw on the CPU: no GL renderer is
+        // made only to be dropped (its start costs tens of milliseconds).
+        if (!Set("SDL_RENDER_DRIVER") && !GpuDevice()) {
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+            renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+            if (renderer_) Log::Info("no GPU device here; using SDL's software renderer");
+        }
+        if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
         std::string raster;
         if (renderer_ && !Set("SDL_RENDER_DRIVER") && SoftwareGl(renderer_, raster)) {
             // GL rasterized on the CPU is slower than SDL's own software renderer, and its
