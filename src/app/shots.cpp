@@ -1,5 +1,7 @@
 #include "app/shots.h"
 
+#include <malloc.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -31,6 +33,9 @@ int RunShots(const std::string& dir) {
     }
     Trace::SetSink(nullptr);  // the trace is for scripts; this command prints the files
     Prefs::SetDurable(false);  // the stores are removed with the folder
+    // Frames and sprites are megabytes each: a fixed threshold keeps them mapped on their
+    // own, so each goes back to the system when freed instead of growing the heap.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
     BuildList::Clear();
     RegisterGameScenes();
     std::vector<int> indices = BuildList::Indices();

@@ -195,10 +195,10 @@ struct Target {
     SDL_Surface* surface;
     SDL_Renderer* renderer;
     std::unique_ptr<Painter> painter;
-    Target(int w, int h)
+    Target(int w, int h, bool async = false)
         : surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888)),
           renderer(SDL_CreateSoftwareRenderer(surface)),
-          painter(std::make_unique<Painter>(renderer, true, false)) {}
+          painter(std::make_unique<Painter>(renderer, true, async)) {}
     ~Target() {
         painter.reset();
         SDL_DestroyRenderer(renderer);
@@ -271,8 +271,10 @@ TEST_F(RenderTest, OnlyWhatChangedIsDrawnAgainAndTheFrameEqualsAWholeOne) {
     GameObject* ghost = s.Find("ghost");
     GameObject* caption = s.Find("caption");
     ASSERT_TRUE(ghost && caption);
-    Target partial(360, 640), whole(360, 640);
+    Target partial(360, 640, true), whole(360, 640);  // the first as the window's
     EXPECT_TRUE(partial.Frame(false));  // the first frame is always drawn
+    partial.painter->Sprites().Drain();
+    EXPECT_TRUE(partial.Frame(false));  // with the sprites the worker rasterized
     whole.Frame(true);
     for (int i = 0; i < 24; ++i) {
         SCOPED_TRACE("frame " + std::to_string(i));

@@ -54,10 +54,11 @@ void Painter::Collect() {
     Camera* cam = Camera::main();
     unit_ = cam->orthographicSize > 0 ? height_ / (2 * cam->orthographicSize) : 1;
     // The window keeps a few screens' worth of idle textures, so that going back and forth
-    // is instant; screenshots draw each scene about once and keep little.
+    // is instant; screenshots draw each scene about once and keep none (what the next one
+    // shares comes back from the disk cache at memory speed).
     std::size_t screen = static_cast<std::size_t>(width_) * height_ * 4;
-    sprites_.SetBudget(std::max<std::size_t>((async_ ? 6 : 2) * screen, 8u << 20));
-    texts_.SetBudget(std::max<std::size_t>(screen, 4u << 20));
+    sprites_.SetBudget(async_ ? std::max<std::size_t>(6 * screen, 8u << 20) : 0);
+    texts_.SetBudget(async_ ? std::max<std::size_t>(screen, 4u << 20) : 0);
     sprites_.BeginFrame();
     texts_.BeginFrame();
     cmds_.clear();
@@ -186,6 +187,7 @@ void Painter::Issue(const Cmd& c, const Form* form) {
             SDL_RenderDrawRectF(renderer_, &c.dst);
             return;
         case Kind::Copy: break;
+        default: return;
     }
     if (form) {
         SDL_Rect px = PixelRect(c.dst);
@@ -204,6 +206,7 @@ void Painter::Issue(const Cmd& c, const Form* form) {
 }
 
 bool Painter::Submit(bool force) {
+    Resolve();
     if (record_) {
         record_->clear();
         for (const Cmd& c : cmds_)
@@ -266,6 +269,14 @@ bool Painter::Submit(bool force) {
     return drawn;
 }
 
+void Painter::Trim() {
+    DropForms(true);
+    sprites_.Clear();
+    texts_.Clear();
+    lastDestroyed_ = sprites_.Destroyed() + texts_.Destroyed();
+    drawn_ = false;
+}
+
 bool Painter::OnScreen(const SDL_FRect& r, float margin) const {
     return r.x + r.w >= -margin && r.y + r.h >= -margin && r.x <= width_ + margin && r.y <= height_ + margin;
 }
@@ -276,10 +287,10 @@ SDL_FRect Painter::Snap(SDL_FRect r, int w, int h) const {
 }
 
 void Painter::Put(SDL_Texture* t, SDL_FRect dst, SDL_Color mod, SDL_RendererFlip flip) {
-    cmds_.push_back({Kind::Copy, t, dst, mod, flip});
+    cmds_.push_back({Kind::Copy, t, dst, mod, flip, nullptr});
 }
 
-void Painter::Fill(const SDL_FRect& r, SDL_Color c) { cmds_.push_back({Kind::Fill, nullptr, r, c, SDL_FLIP_NONE}); }
+void Painter::Fill(const SDL_FRect& r, SDL_Color c) { cmds_.push_back({Kind::Fill, nullptr, r, c, SDL_FLIP_NONE, nullptr}); }
 
 SDL_Texture* Painter::Checker() {
     if (checker_) return checker_;
@@ -324,17 +335,43 @@ void Painter::DrawImage(const GameObject& o, const Image& img) {
     bool visible = OnScreen(r, 0);
     // The window also readies the next room over, so that a scroll shows no gap.
     if (!visible && !(async_ && OnScreen(r, static_cast<float>(width_)))) return;
-    SDL_Texture* t = sprites_.Get(*sp, r.w, r.h, unit_);
-    if (!visible) return;
-    if (!t) {
-        if (sprites_.Broken(*sp)) Put(Checker(), r, {255, 255, 255, mod.a}, SDL_FLIP_NONE);
+    int flip = (s.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (s.y < 0 ? SDL_FLIP_VERTICAL : 0);
+    if (!visible) {
+        sprites_.Get(*sp, r.w, r.h, unit_);
         return;
     }
-    int tw = 0, th = 0;
-    SDL_QueryTexture(t, nullptr, nullptr, &tw, &th);
-    if (exact_ && std::abs(tw - r.w) < 1.5f && std::abs(th - r.h) < 1.5f) r = Snap(r, tw, th);
-    int flip = (s.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (s.y < 0 ? SDL_FLIP_VERTICAL : 0);
-    Put(t, r, mod, static_cast<SDL_RendererFlip>(flip));
+    // Its texture is fetched once the frame is gathered, and only when nothing opaque
+    // covers the whole screen above it.
+    cmds_.push_back({Kind::Sprite, nullptr, r, mod, static_cast<SDL_RendererFlip>(flip), sp});
+}
+
+void Painter::Resolve() {
+    SDL_Rect screen{0, 0, width_, height_};
+    bool covered = false;
+    for (std::size_t i = cmds_.size(); i-- > 0;) {
+        Cmd& c = cmds_[i];
+        if (covered) {
+            c.kind = Kind::None;
+            continue;
+        }
+        if (c.kind == Kind::Sprite) {
+            SDL_Texture* t = sprites_.Get(*c.sprite, c.dst.w, c.dst.h, unit_);
+            if (!t) {
+                if (sprites_.Broken(*c.sprite))
+                    c = {Kind::Copy, Checker(), c.dst, {255, 255, 255, c.mod.a}, SDL_FLIP_NONE, nullptr};
+                else
+                    c.kind = Kind::None;
+                continue;
+            }
+            int tw = 0, th = 0;
+            SDL_QueryTexture(t, nullptr, nullptr, &tw, &th);
+            if (exact_ && std::abs(tw - c.dst.w) < 1.5f && std::abs(th - c.dst.h) < 1.5f) c.dst = Snap(c.dst, tw, th);
+            c.kind = Kind::Copy;
+            c.texture = t;
+        }
+        if (Opaque(c, nullptr) && Covers(PixelRect(c.dst), screen)) covered = true;
+    }
+    std::erase_if(cmds_, [](const Cmd& c) { return c.kind == Kind::None; });
 }
 
 void Painter::DrawText(const GameObject& o, const Text& t) {
@@ -387,7 +424,7 @@ void Painter::DrawBanners() {
     auto strip = [&](float w, float h, float bottomY) {
         SDL_FRect r{(width_ - w * dp) / 2, bottomY - h * dp, w * dp, h * dp};
         Fill(r, {226, 228, 233, 255});
-        cmds_.push_back({Kind::Outline, nullptr, r, {150, 154, 164, 255}, SDL_FLIP_NONE});
+        cmds_.push_back({Kind::Outline, nullptr, r, {150, 154, 164, 255}, SDL_FLIP_NONE, nullptr});
         Label(word, std::max(8, static_cast<int>(14 * dp)), r, {110, 114, 124, 255});
         return r.y;
     };

@@ -20,6 +20,7 @@
 
 class GameObject;
 class Image;
+struct Sprite;
 class Text;
 
 class Painter {
@@ -49,6 +50,9 @@ public:
     // Whether the last frame showed every sprite (none left out while it is rasterized).
     bool Complete() const { return sprites_.Complete(); }
 
+    // Frees every texture: a screenshot is taken, the next one is of another scene.
+    void Trim();
+
     SpriteTextures& Sprites() { return sprites_; }
     TextTextures& Texts() { return texts_; }
     SDL_Renderer* Renderer() const { return renderer_; }
@@ -64,13 +68,14 @@ public:
     void Record(std::vector<Copy>* out) { record_ = out; }
 
 private:
-    enum class Kind { Copy, Fill, Outline };
+    enum class Kind { Copy, Fill, Outline, Sprite, None };  // Sprite: its texture not fetched yet
     struct Cmd {
         Kind kind;
         SDL_Texture* texture;  // Copy
         SDL_FRect dst;
         SDL_Color mod;
         SDL_RendererFlip flip;
+        const Sprite* sprite;  // Sprite
     };
     // A sprite or text as it is drawn (size, mirror, tint, alpha) made once into a texture
     // of its own, so that the software renderer copies it unscaled and unmodulated.
@@ -97,6 +102,9 @@ private:
     SDL_FRect Snap(SDL_FRect r, int w, int h) const;
     bool OnScreen(const SDL_FRect& r, float margin) const;
     SDL_Texture* Checker();
+    // Fetches the textures of the gathered sprites, top first, none under an opaque
+    // picture that covers the screen.
+    void Resolve();
     // The changed area against the last frame drawn; false when everything must be drawn.
     bool Damage(SDL_Rect& area) const;
     const Form* FormFor(const Cmd& c);

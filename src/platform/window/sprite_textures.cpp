@@ -254,3 +254,14 @@ void SpriteTextures::EndFrame() {
     for (auto& [file, e] : entries_)
         std::erase_if(e.sizes, [](const Texture& t) { return t.texture == nullptr; });
 }
+
+void SpriteTextures::Clear() {
+    for (auto& [file, e] : entries_) {
+        for (auto& t : e.sizes) {
+            SDL_DestroyTexture(t.texture);
+            ++destroyed_;
+        }
+        e.sizes.clear();
+    }
+    bytes_ = 0;
+}

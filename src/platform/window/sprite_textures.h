@@ -46,6 +46,7 @@ public:
     // worker rasterizes its first size).
     bool Complete() const { return !incomplete_; }
     void EndFrame();    // frees idle textures beyond the budget
+    void Clear();       // frees every texture (the sizes come back from the disk cache)
     void SetBudget(std::size_t bytes) { budget_ = bytes; }
     std::size_t Bytes() const { return bytes_; }
     // How many textures have gone so far (a pointer seen before may now be another's).

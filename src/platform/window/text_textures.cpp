@@ -93,3 +93,13 @@ void TextTextures::EndFrame() {
     }
     for (auto& k : drop) blocks_.erase(k);
 }
+
+void TextTextures::Clear() {
+    for (auto& [key, b] : blocks_)
+        if (b.texture) {
+            SDL_DestroyTexture(b.texture);
+            ++destroyed_;
+        }
+    blocks_.clear();
+    bytes_ = 0;
+}

@@ -27,6 +27,7 @@ public:
 
     void BeginFrame() { ++frame_; }
     void EndFrame();
+    void Clear();  // frees every block
     void SetBudget(std::size_t bytes) { budget_ = bytes; }
     // How many textures have gone so far (a pointer seen before may now be another's).
     std::uint64_t Destroyed() const { return destroyed_; }
