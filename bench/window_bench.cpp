@@ -523,42 +523,4 @@ BENCHMARK(BM_PeakMemoryEveryScene)->Unit(benchmark::kMillisecond)->Iterations(3)
 }  // namespace
 
 
-namespace {
-void BM_TmpIdleParts(benchmark::State& state) {
-    Dirs();
-    Trace::SetSink(nullptr);
-    fs::path save = Dirs().root / "idle-parts";
-    fs::create_directories(save);
-    Paths::SetDataDir(save.string());
-    Game::Boot();
-    Runtime::Get().LoadNow(static_cast<int>(state.range(0)));
-    for (int i = 0; i < 120; ++i) Runtime::Get().Frame(1.0 / 60);
-    Offscreen* o = Offscreen::For(540, 960);
-    Runtime::Get().screenWidth = 540;
-    Runtime::Get().screenHeight = 960;
-    o->painter().Collect();
-    o->painter().Submit(true);
-    double fr = 0, co = 0, su = 0;
-    long drawn = 0;
-    for (auto _ : state) {
-        auto t0 = Clock::now();
-        Runtime::Get().Frame(1.0 / 60);
-        auto t1 = Clock::now();
-        o->painter().Collect();
-        auto t2 = Clock::now();
-        drawn += o->painter().Submit(false);
-        auto t3 = Clock::now();
-        fr += Seconds(t0, t1);
-        co += Seconds(t1, t2);
-        su += Seconds(t2, t3);
-    }
-    double n = double(state.iterations());
-    state.counters["frame_us"] = fr / n * 1e6;
-    state.counters["collect_us"] = co / n * 1e6;
-    state.counters["submit_us"] = su / n * 1e6;
-    state.counters["drawn"] = drawn / n;
-    Game::Kill();
-}
-BENCHMARK(BM_TmpIdleParts)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
-}
 BENCHMARK_MAIN();
