@@ -395,6 +395,8 @@ TEST(RunWindowTest, NoDisplaySaysSoInOneLineAndReturnsOne) {
     const Case cases[] = {
         {"no-such-driver", nullptr, "no-such-driver"},
         {nullptr, nullptr, "neither DISPLAY nor WAYLAND_DISPLAY is set"},
+        // Named but not there: not SDL's offscreen driver, a window nobody sees.
+        {nullptr, ":987", "cannot open the display \":987\" (DISPLAY)"},
     };
     for (const Case& c : cases) {
         Env env{{"SDL_VIDEODRIVER", c.videoDriver}, {"DISPLAY", c.display}, {"WAYLAND_DISPLAY", nullptr}};

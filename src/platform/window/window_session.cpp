@@ -40,6 +40,16 @@ bool Set(const char* var) {
     return v && *v;
 }
 
+// The displays the environment names, for the message when none opens ("" when the user
+// chose SDL's driver with SDL_VIDEODRIVER: that choice is obeyed as it is).
+std::string NamedDisplays() {
+    if (Set("SDL_VIDEODRIVER")) return "";
+    std::string out;
+    for (const char* var : {"DISPLAY", "WAYLAND_DISPLAY"})
+        if (Set(var)) out += (out.empty() ? "" : " nor ") + std::string("\"") + std::getenv(var) + "\" (" + var + ")";
+    return out;
+}
+
 // Whether an OpenGL renderer runs on a software rasterizer (Mesa's llvmpipe, softpipe).
 bool SoftwareGl(SDL_Renderer* renderer, std::string& name) {
     SDL_RendererInfo info{};
@@ -72,13 +82,24 @@ bool WindowSession::Open(const Render::WindowOptions& options, std::string& why)
     Fonts::Prefetch();  // on its own thread while SDL starts
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    std::string named = NamedDisplays();
+    if (!named.empty()) {
+        // Only the displays named: on failing them SDL would go on to its offscreen driver,
+        // and the game would run with no window and no word. The headless commands use that.
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, Set("DISPLAY") && Set("WAYLAND_DISPLAY") ? "x11,wayland"
+                                          : Set("DISPLAY")                        ? "x11"
+                                                                                  : "wayland");
+    }
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-        why = SDL_GetError();
+        why = named.empty() ? SDL_GetError() : "cannot open the display " + named;
         return false;
     }
     window_ = SDL_CreateWindow("MEWDRIFT", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
                                options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (window_) {
+        // Small enough for any desktop, large enough that the smallest button (100 units)
+        // stays a 33-point target and the smallest caption readable.
+        SDL_SetWindowMinimumSize(window_, kMinimumWidth, kMinimumHeight);
         renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
         std::string raster;
         if (renderer_ && !Set("SDL_RENDER_DRIVER") && SoftwareGl(renderer_, raster)) {
@@ -191,10 +212,12 @@ void WindowSession::Handle(const SDL_Event& e) {
     }
     if (auto p = input_.Translate(e)) {
         auto& rt = Runtime::Get();
-        if (advert_.Active())
-            advert_.Pointer(*p, rt.screenWidth, rt.screenHeight);
-        else
+        if (advert_.Active()) {
+            const SDL_FRect& f = painter_->Frame();
+            advert_.Pointer(*p, static_cast<int>(f.w), rt.screenHeight, f.x);
+        } else {
             rt.QueuePointer(*p);
+        }
     }
 }
 
@@ -215,8 +238,9 @@ bool WindowSession::Step() {
     if (mixer_) mixer_->Poll();
     Trace::Clear();
     painter_->Draw();
-    advert_.Draw(*painter_, rt.screenWidth, rt.screenHeight);
-    toast_.Draw(*painter_, rt.screenWidth, rt.screenHeight);
+    const SDL_FRect& f = painter_->Frame();
+    advert_.Draw(*painter_, static_cast<int>(f.w), rt.screenHeight, f.x);
+    toast_.Draw(*painter_, static_cast<int>(f.w), rt.screenHeight, f.x);
     SDL_RenderPresent(renderer_);
     frameStart_ = now;
     return true;

@@ -17,6 +17,10 @@ class MixerDevice;
 
 class WindowSession {
 public:
+    // The smallest window, in points: a 9:16 frame 360 points wide.
+    static constexpr int kMinimumWidth = 360;
+    static constexpr int kMinimumHeight = 640;
+
     WindowSession() = default;
     ~WindowSession();
     WindowSession(const WindowSession&) = delete;
