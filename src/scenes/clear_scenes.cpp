@@ -42,7 +42,8 @@ Celebration Party(Scene& s, GameObject* ui, const char* friendCoat) {
 }
 
 Text& TopButton(Scene& s, GameObject* ui, std::function<void()> call) {
-    Button& b = Kit::PictureButton(s, "topButton", ui, {0, -780}, {380, 150}, "UI/kit/button", "OnTapBack",
+    // Clear of the stage banner, still up after the all-clear (it covers y < -810 on 9:16).
+    Button& b = Kit::PictureButton(s, "topButton", ui, {0, -700}, {380, 150}, "UI/kit/button", "OnTapBack",
                                    std::move(call));
     Text& t = Kit::Label(s, "top", b.gameObject, {0, 4}, {360, 110}, "", 60, Color::White());
     t.bold = true;

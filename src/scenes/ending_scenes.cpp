@@ -35,7 +35,8 @@ void Finish(Scene& s, Ending& e) {
     curtain.extendToScreenEdges = true;
     e.curtain = curtain.gameObject;
     EndingManager* m = e.manager;
-    e.endButton = Kit::PictureButton(s, "endButton", ui, {400, -800}, {150, 200}, "UI/kit/arrow_right",
+    // Clear of the stage banner, still up after the all-clear (it covers y < -810 on 9:16).
+    e.endButton = Kit::PictureButton(s, "endButton", ui, {400, -690}, {150, 200}, "UI/kit/arrow_right",
                                      "OnTapButton", [m] { m->OnTapButton(); })
                       .gameObject;
     e.endButton->SetActive(false);

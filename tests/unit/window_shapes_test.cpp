@@ -136,7 +136,7 @@ protected:
         else
             FinishManagr::gameFailed3 = true;
         Load("EndScene");
-        Wait(1.5);
+        Wait(1);  // the buttons' pop-in is over
     }
     // A first start on an empty save folder.
     void FreshBoot(const std::string& lang, const std::vector<std::pair<std::string, int>>& prefs) {
@@ -168,7 +168,7 @@ TEST_F(WindowShapesTest, EveryButtonOfEveryScreenCanBePressedOnEveryShape) {
                 std::string name = BuildList::NameOf(index);
                 if (name.rfind("Stage", 0) != 0 || name == "StageSelectScene") continue;
                 Load(index);
-                Wait(1);
+                Wait(0.5);
                 Check(name);
                 Tap("@OnPose");
                 Check(name + ", pause menu open");
@@ -193,6 +193,15 @@ TEST_F(WindowShapesTest, EveryButtonOfEveryScreenCanBePressedOnEveryShape) {
                         Wait(0.1);
                         Check(state + ", first hint open");
                     }
+            // The endings and their clear scenes, the stage banner still up after the all-clear.
+            Banner::Hide(Banner::Kind::Large);
+            for (int index : {35, 36, 37, 38}) {
+                if (std::string(lang) != "en") break;  // the same buttons in both languages
+                Banner::Show(Banner::Kind::Bottom, "");
+                Load(index);
+                Wait(index == 35 || index == 37 ? 17 : 1);  // the endings' way on shows when they end
+                Check(BuildList::NameOf(index));
+            }
             Game::Kill();
             Runtime::Get().Reset();
         }

@@ -172,7 +172,10 @@ void Painter::DrawImage(const GameObject& o, const Image& img) {
     Put(t, r, mod, static_cast<SDL_RendererFlip>(flip));
     if (extend && tw > 0 && th > 0) {
         // The rows at the picture's edges, stretched to the screen's: sky above, road below.
-        SDL_Rect topRow{0, 0, tw, 1}, bottomRow{0, th - 1, tw, 1};
+        // Two pixels in: the outermost row of a picture rasterized at a fractional height is
+        // only partly covered, and a scaled copy blends in its neighbour.
+        int in = th > 6 ? 2 : 0;
+        SDL_Rect topRow{0, in, tw, 1}, bottomRow{0, th - 1 - in, tw, 1};
         if (s.y < 0) std::swap(topRow, bottomRow);
         auto band = static_cast<SDL_RendererFlip>(flip & SDL_FLIP_HORIZONTAL);
         if (r.y > 0) Put(t, {r.x, 0, r.w, r.y + 1}, mod, band, &topRow);

@@ -97,9 +97,6 @@ bool WindowSession::Open(const Render::WindowOptions& options, std::string& why)
     window_ = SDL_CreateWindow("MEWDRIFT", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
                                options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (window_) {
-        // Small enough for any desktop, large enough that the smallest button (100 units)
-        // stays a 33-point target and the smallest caption readable.
-        SDL_SetWindowMinimumSize(window_, kMinimumWidth, kMinimumHeight);
         renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
         std::string raster;
         if (renderer_ && !Set("SDL_RENDER_DRIVER") && SoftwareGl(renderer_, raster)) {
@@ -121,6 +118,10 @@ bool WindowSession::Open(const Render::WindowOptions& options, std::string& why)
         return false;
     }
     open_ = true;
+    // Small enough for any desktop, large enough that the smallest button (100 units) stays
+    // a 33-point target and the smallest caption readable. Set once the renderer is made:
+    // an OpenGL renderer remakes the window, and the remade one has no size hints.
+    SDL_SetWindowMinimumSize(window_, kMinimumWidth, kMinimumHeight);
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer_, &info);
     vsync_ = info.flags & SDL_RENDERER_PRESENTVSYNC;
