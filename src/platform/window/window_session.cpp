@@ -5,10 +5,12 @@
 #include <cstring>
 #include <random>
 
+#include "platform/camera.h"
 #include "platform/log.h"
 #include "platform/prefs.h"
 #include "platform/runtime.h"
 #include "platform/services/ads.h"
+#include "platform/services/banner.h"
 #include "platform/services/localization.h"
 #include "platform/services/share.h"
 #include "platform/trace.h"
@@ -191,6 +193,18 @@ void WindowSession::Pause(bool paused) {
     }
 }
 
+bool WindowSession::OnBanner(const PointerEvent& p) {
+    if (p.kind == PointerEvent::Press) {
+        bannerPress_ = false;
+        for (const Banner::Placed& b : Banner::OnScreen(Camera::main()->FrameOnScreen()))
+            if (b.rect.Contains(p.screen)) bannerPress_ = true;
+        return bannerPress_;
+    }
+    bool mine = bannerPress_;
+    if (p.kind == PointerEvent::Release) bannerPress_ = false;
+    return mine;
+}
+
 void WindowSession::Handle(const SDL_Event& e) {
     switch (e.type) {
         case SDL_QUIT:
@@ -216,6 +230,8 @@ void WindowSession::Handle(const SDL_Event& e) {
         if (advert_.Active()) {
             const SDL_FRect& f = painter_->Frame();
             advert_.Pointer(*p, static_cast<int>(f.w), rt.screenHeight, f.x);
+        } else if (OnBanner(*p)) {
+            // A banner is a view over the game: a press on it, and its drag, are its own.
         } else {
             rt.QueuePointer(*p);
         }
