@@ -11,10 +11,12 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
+#include "platform/math.h"
 #include "platform/window/sprite_textures.h"
 #include "platform/window/text_textures.h"
 
@@ -34,7 +36,8 @@ public:
     Painter& operator=(const Painter&) = delete;
 
     // One whole frame at the runtime's screen size (which must be the renderer's output
-    // size): Collect, then Submit(true).
+    // size): the game's frame, bars beside it when the screen is wider, banners at its
+    // bottom. Collect, then Submit(true).
     void Draw();
     // Gathers what the loaded scenes show; overlays add theirs with Fill and Label after.
     void Collect();
@@ -43,6 +46,8 @@ public:
     // drawn again.
     bool Submit(bool force);
 
+    // The game's frame on the last frame drawn, in pixels with SDL's top-left origin.
+    const SDL_FRect& Frame() const { return frame_; }
     // Screen-space drawing for overlays, in pixels with SDL's top-left origin.
     void Fill(const SDL_FRect& r, SDL_Color c);
     void Label(const std::string& text, int pixelSize, const SDL_FRect& box, SDL_Color c, bool bold = false);
@@ -52,6 +57,15 @@ public:
 
     // Frees every texture: a screenshot is taken, the next one is of another scene.
     void Trim();
+
+    // Where a text lands on the last frame's screen: its block, in pixels with SDL's
+    // top-left origin, at the pixel size it is rendered at (after a caption's fit).
+    struct PlacedText {
+        SDL_Texture* texture;
+        SDL_FRect rect;
+        int pixelSize;
+    };
+    std::optional<PlacedText> PlaceText(const GameObject& o, const Text& t);
 
     SpriteTextures& Sprites() { return sprites_; }
     TextTextures& Texts() { return texts_; }
@@ -68,7 +82,9 @@ public:
     void Record(std::vector<Copy>* out) { record_ = out; }
 
 private:
-    enum class Kind { Copy, Fill, Outline, Sprite, None };  // Sprite: its texture not fetched yet
+    // Sprite: its texture not fetched yet; Clip: what follows is clipped to dst (or not,
+    // when dst is empty).
+    enum class Kind { Copy, Fill, Outline, Sprite, Clip, None };
     struct Cmd {
         Kind kind;
         SDL_Texture* texture;  // Copy
@@ -76,6 +92,7 @@ private:
         SDL_Color mod;
         SDL_RendererFlip flip;
         const Sprite* sprite;  // Sprite
+        SDL_Rect src{0, 0, 0, 0};  // Copy: part of the texture (w 0: all of it)
     };
     // A sprite or text as it is drawn (size, mirror, tint, alpha) made once into a texture
     // of its own, so that the software renderer copies it unscaled and unmodulated.
@@ -97,8 +114,8 @@ private:
 
     void DrawImage(const GameObject& o, const Image& img);
     void DrawText(const GameObject& o, const Text& t);
-    void DrawBanners();
-    void Put(SDL_Texture* t, SDL_FRect dst, SDL_Color mod, SDL_RendererFlip flip);
+    void DrawBanners(const Rect& frame);
+    void Put(SDL_Texture* t, SDL_FRect dst, SDL_Color mod, SDL_RendererFlip flip, const SDL_Rect* src = nullptr);
     SDL_FRect Snap(SDL_FRect r, int w, int h) const;
     bool OnScreen(const SDL_FRect& r, float margin) const;
     SDL_Texture* Checker();
@@ -121,6 +138,8 @@ private:
     std::vector<Copy>* record_ = nullptr;
     int width_ = 0, height_ = 0;
     float unit_ = 1;  // pixels per design unit
+    SDL_FRect frame_{};  // the game's frame on screen, top-left origin
+    bool clipped_ = false;  // the frame is narrower than the screen: bars beside it
     std::vector<Cmd> cmds_, last_;
     int lastWidth_ = 0, lastHeight_ = 0;
     std::uint64_t lastDestroyed_ = 0;
