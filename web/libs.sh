@@ -1,23 +1,27 @@
 #!/usr/bin/env bash
-# Builds SDL2, SDL2_image, SDL2_ttf, SDL2_mixer, FreeType and HarfBuzz for WebAssembly from
-# Debian's own sources, once: the prefix is kept under the cache folder, keyed on the
-# emscripten version, the sources' Debian versions and this file, and reused after.
+# Builds SDL2, SDL2_image, SDL2_ttf, SDL2_mixer, FreeType, HarfBuzz, zlib and libpng for
+# WebAssembly from Debian's own sources, once: the prefix is kept under the cache folder,
+# keyed on the emscripten version, the source versions on offer and this file.
 # Prints the prefix on its last line.
 #   web/libs.sh CACHE_DIR
 set -euo pipefail
 cache="$1"
-here="$(cd "$(dirname "$0")" && pwd)"
 export NODE_PATH=/usr/share/nodejs  # emcc's own JS tools (acorn) are Debian's node packages
 
-packages=(libsdl2 libsdl2-image libsdl2-ttf libsdl2-mixer freetype harfbuzz)
-versions=""
+# libpng and zlib: the screenshots' PNG writer.
+packages=(libsdl2 libsdl2-image libsdl2-ttf libsdl2-mixer freetype harfbuzz zlib libpng1.6)
+# Every source version the machine's lists offer, newest first: the mirror may not have the
+# newest yet (a security update), so the newest that downloads is built.
+candidates() { apt-cache showsrc "$1" 2>/dev/null | awk '/^Version:/ {print $2}' | sort -uVr; }
+offered=""
 for p in "${packages[@]}"; do
-  v="$(apt-cache showsrc "$p" 2>/dev/null | awk '/^Version:/ {print $2; exit}')"
+  v="$(candidates "$p" | tr '\n' ' ')"
   [ -n "$v" ] || { echo "web: no Debian source for $p (deb-src lines missing?)" >&2; exit 1; }
-  versions+="$p=$v "
+  offered+="$p: $v
+"
 done
 emver="$(emcc --version | head -1)"
-key="$(printf '%s\n%s\n' "$emver" "$versions" | cat - "$0" | sha256sum | cut -c1-16)"
+key="$(printf '%s\n%s\n' "$emver" "$offered" | cat - "$0" | sha256sum | cut -c1-16)"
 prefix="$cache/libs-$key"
 if [ -f "$prefix/.done" ]; then
   echo "$prefix"
@@ -31,10 +35,17 @@ jobs="$(nproc)"
 echo "web: building the libraries for WebAssembly into $prefix (logs: $work)" >&2
 (
   cd "$work/src"
-  apt-get source --download-only "${packages[@]}"
-  for dsc in *.dsc; do dpkg-source -x "$dsc"; done  # Debian's patches applied
+  for p in "${packages[@]}"; do
+    got=""
+    for v in $(candidates "$p"); do
+      if apt-get source --download-only "$p=$v"; then got="$v"; break; fi
+    done
+    [ -n "$got" ] || { echo "web: no version of the $p source could be downloaded"; exit 1; }
+    dpkg-source -x "${p}_${got#*:}.dsc" "$p"  # Debian's patches applied
+    echo "$p $got" >>"$prefix/VERSIONS"
+  done
 ) >"$work/sources.log" 2>&1 || { tail -20 "$work/sources.log" >&2; exit 1; }
-src() { ls -d "$work/src/$1"-[0-9]*/ | head -1; }
+src() { echo "$work/src/$1"; }
 
 flags="-O2"
 common=(-DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_PREFIX_PATH="$prefix"
@@ -65,6 +76,16 @@ sdl_job=$!
     -DCMAKE_C_FLAGS="$flags -DHB_NO_MT" -DCMAKE_CXX_FLAGS="$flags -DHB_NO_MT"
 } &
 fonts_job=$!
+{
+  # zlib's CMake file wants the Windows resource the Debian source leaves out: its own script.
+  echo "web:   zlib" >&2
+  (cd "$(src zlib)" && CFLAGS="$flags" emconfigure ./configure --static --prefix="$prefix" &&
+     emmake make -j"$jobs" libz.a && emmake make install) >"$work/zlib.log" 2>&1 ||
+    { echo "web: zlib failed:" >&2; tail -30 "$work/zlib.log" >&2; false; } &&
+  build libpng "$(src libpng1.6)" -DPNG_SHARED=OFF -DPNG_STATIC=ON -DPNG_TESTS=OFF -DPNG_EXECUTABLES=OFF \
+    -DPNG_HARDWARE_OPTIMIZATIONS=OFF -DZLIB_LIBRARY="$prefix/lib/libz.a" -DZLIB_INCLUDE_DIR="$prefix/include"
+} &
+png_job=$!
 wait "$sdl_job" || exit 1
 # The SVG reader comes with SDL2_image's own sources; PNG (screenshots) through stb and miniz.
 build sdl2_image "$(src libsdl2-image)" "${sdl[@]}" -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_DEPS_SHARED=OFF \
@@ -83,6 +104,7 @@ build sdl2_ttf "$(src libsdl2-ttf)" "${sdl[@]}" -DSDL2TTF_VENDORED=OFF -DSDL2TTF
   -DSDL2TTF_SAMPLES=OFF || exit 1
 wait "$image_job" || exit 1
 wait "$mixer_job" || exit 1
+wait "$png_job" || exit 1
 
 touch "$prefix/.done"
 rm -rf "$work"

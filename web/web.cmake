@@ -1,7 +1,7 @@
 # The browser build, from the same sources: configured by tools/build-web.sh with emcmake
 # and MEWDRIFT_WEB_PREFIX, the libraries web/libs.sh built. Gives mewdrift_libs (what the
 # game links) and the assets folder the game reads, which the module carries as its data.
-set(MEWDRIFT_WEB_PREFIX "" CACHE PATH "SDL2, SDL2_image, SDL2_ttf, SDL2_mixer, FreeType and HarfBuzz built by web/libs.sh")
+set(MEWDRIFT_WEB_PREFIX "" CACHE PATH "The libraries web/libs.sh built (SDL2 and its image, font and sound parts, FreeType, HarfBuzz, libpng, zlib)")
 if(NOT EXISTS "${MEWDRIFT_WEB_PREFIX}/lib/libSDL2.a")
   message(FATAL_ERROR "MEWDRIFT_WEB_PREFIX must name the libraries web/libs.sh built (tools/build-web.sh does it)")
 endif()
@@ -22,10 +22,10 @@ add_custom_target(mewdrift_web_fonts DEPENDS ${web_fonts}/NotoSansCJKjp-Regular.
 file(WRITE ${CMAKE_BINARY_DIR}/web-link.rsp "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=$autoResumeAudioContext,$dynCall\n")
 
 add_library(mewdrift_libs INTERFACE)
-# The shims go first: libc++ 13 lacks <coroutine> and std::bit_cast.
+# The shims go first: libc++ 13 lacks <coroutine>, std::bit_cast and from_chars for double.
 target_include_directories(mewdrift_libs BEFORE INTERFACE ${web}/shim)
 target_include_directories(mewdrift_libs INTERFACE ${MEWDRIFT_WEB_PREFIX}/include/SDL2 ${MEWDRIFT_WEB_PREFIX}/include)
-foreach(lib SDL2_ttf SDL2_image SDL2_mixer harfbuzz freetype SDL2)
+foreach(lib SDL2_ttf SDL2_image SDL2_mixer harfbuzz freetype SDL2 png16 z)
   target_link_libraries(mewdrift_libs INTERFACE ${MEWDRIFT_WEB_PREFIX}/lib/lib${lib}.a)
 endforeach()
 target_link_options(mewdrift_libs INTERFACE

@@ -1,5 +1,6 @@
 // mewdrift: the game in a window, or headless and scripted.
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <iostream>
 #include <string>
@@ -12,11 +13,15 @@
 #include "app/player.h"
 #include "app/shots.h"
 #include "platform/render.h"
+#include "platform/runtime.h"
+#include "platform/scene.h"
 
 namespace {
 const char* kUsage = R"(usage:
   mewdrift [--lang ja|en]            play in a window
            [--frames N] [--tour]     quit after N frames; visit every scene once and quit
+           [--scene NAME|INDEX]      start in this scene (benchmarks)
+           [--until-drawn]           quit once a frame shows every sprite (benchmarks)
   mewdrift play [options] SCRIPT...  run scripts headless; prints the trace
   mewdrift shots DIR                 render every scene to DIR/NN-Name.png, no display needed
   mewdrift inspect SCENE             list a scene's objects (SCENE: name or build index)
@@ -39,6 +44,7 @@ script lines ('#' starts a comment):
   tap TARGET | press TARGET | moveto TARGET | release | drag TARGET to TARGET
   wait SECONDS | until CONDITION within SECONDS | ads finished|skipped|failed|unready
   background | foreground | quit | kill | expect CONDITION | shot FILE.png
+  screen WIDTH HEIGHT (the screen's size in pixels, 1080 1920 until set; shots draw at it)
 conditions:
   scene NAME | active TARGET | inactive TARGET | text TARGET "..." | sprite TARGET PATH
   pref KEY VALUE | at TARGET X Y | anim TARGET PARAM true|false | trace "..." | no-trace "..."
@@ -78,6 +84,7 @@ int Run(const std::vector<std::string>& args) {
     }
     if (args.empty() || args[0].rfind("--", 0) == 0) {
         Render::WindowOptions w;
+        std::string scene;
         for (size_t i = 0; i < args.size(); ++i) {
             if (args[i] == "--lang" && i + 1 < args.size() && (args[i + 1] == "ja" || args[i + 1] == "en"))
                 w.lang = args[++i];
@@ -85,10 +92,23 @@ int Run(const std::vector<std::string>& args) {
                 ++i;
             else if (args[i] == "--tour")
                 w.tour = true;
+            else if (args[i] == "--until-drawn")
+                w.untilDrawn = true;
+            else if (args[i] == "--scene" && i + 1 < args.size() && !args[i + 1].empty())
+                scene = args[++i];
             else
                 return Usage("unknown option " + args[i]);
         }
-        w.boot = Game::Boot;
+        w.boot = [scene] {
+            Game::Boot();
+            if (scene.empty()) return;
+            bool numeric = scene.find_first_not_of("0123456789") == std::string::npos;
+            int index = numeric ? std::atoi(scene.c_str()) : BuildList::IndexOf(scene);
+            if (BuildList::BuilderOf(index))
+                Runtime::Get().LoadNow(index);
+            else
+                std::fprintf(stderr, "mewdrift: no scene %s; staying on the title\n", Printable(scene).c_str());
+        };
         w.quit = Game::Quit;
         return Render::RunWindow(w);
     }

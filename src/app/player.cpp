@@ -252,6 +252,15 @@ private:
                 }
             return {};
         }
+        if (c == "screen") {
+            // A window resized, or a phone of another shape: the fit follows before anything
+            // is looked at or pressed.
+            auto& rt = Runtime::Get();
+            rt.screenWidth = Int(a[0]);
+            rt.screenHeight = Int(a[1]);
+            rt.NoteScreenSize();
+            return {};
+        }
         if (c == "quit") {
             if (Game::Running()) Game::Quit();
             return {};
@@ -342,7 +351,8 @@ private:
         }
         if (c == "shot") {
             std::string file = opt_.shotsDir.empty() ? a[0] : opt_.shotsDir + "/" + a[0];
-            if (!Render::SaveShot(file)) return {1, Where() + "could not save the screenshot " + file};
+            auto& rt = Runtime::Get();
+            if (!Render::SaveShot(file, rt.screenWidth, rt.screenHeight)) return {1, Where() + "could not save the screenshot " + file};
             return {};
         }
         return Error("unknown command \"" + c + "\"");
@@ -359,15 +369,14 @@ private:
 
 // A new folder under the temporary folder; empty with the reason when there is none.
 std::string FreshDir(std::string& why) {
-    std::error_code ec;
-    std::filesystem::path tmp = std::filesystem::temp_directory_path(ec);
-    if (ec) {
-        why = "no temporary folder (" + ec.message() + ")";
+    std::string tmp = Paths::ScratchDir();
+    if (tmp.empty()) {
+        why = "no temporary folder";
         return {};
     }
-    std::string tmpl = (tmp / "mewdrift-play-XXXXXX").string();
+    std::string tmpl = (std::filesystem::path(tmp) / "mewdrift-play-XXXXXX").string();
     if (!mkdtemp(tmpl.data())) {
-        why = "cannot make a save folder in " + tmp.string() + " (" + std::strerror(errno) + ")";
+        why = "cannot make a save folder in " + tmp + " (" + std::strerror(errno) + ")";
         return {};
     }
     return tmpl;
@@ -442,15 +451,20 @@ int PlayScripts(const std::vector<std::string>& paths, const PlayOptions& option
             std::cerr << path << ":0: " << why << "\n";
             return 2;
         }
-        // A fresh game sees the system's language, not the last script's `lang` line.
+        // A fresh game sees the system's language and a 9:16 screen, whatever the last
+        // script's `lang` and `screen` lines said.
         SystemLanguage::SetOverride(options.lang);
+        Runtime::Get().screenWidth = 1080;
+        Runtime::Get().screenHeight = 1920;
         Trace::Clear();
         Outcome r;
+        Prefs::SetDurable(!fresh);  // a fresh folder goes with the script
         {
             Player player(options, dir);
             r = player.Run(script);
         }
         if (Game::Running()) Game::Kill();  // the run is over; nothing more reaches the disk
+        Prefs::SetDurable(true);
         std::fflush(stdout);
         if (r.code != 0) std::cerr << r.message << "\n";
         worst = std::max(worst, r.code);

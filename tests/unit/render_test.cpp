@@ -9,8 +9,11 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <optional>
+#include <vector>
 
+#include "shell/aspect_fit_camera.h"
 #include "shell/sound_bank.h"
 #include "app/boot.h"
 #include "platform/camera.h"
@@ -25,6 +28,7 @@
 #include "platform/window/mixer_device.h"
 #include "platform/window/offscreen.h"
 #include "platform/window/overlays.h"
+#include "platform/window/painter.h"
 #include "platform/window/pointer_input.h"
 #include "platform/window/sprite_file_cache.h"
 #include "platform/window/sprite_textures.h"
@@ -187,6 +191,106 @@ TEST_F(RenderTest, SpritesPanelsAndFadeLandWhereTheyShouldAtAnySize) {
     }
 }
 
+// A painter over a surface of its own, as the window has one over its window surface.
+struct Target {
+    SDL_Surface* surface;
+    SDL_Renderer* renderer;
+    std::unique_ptr<Painter> painter;
+    Target(int w, int h, bool async = false)
+        : surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888)),
+          renderer(SDL_CreateSoftwareRenderer(surface)),
+          painter(std::make_unique<Painter>(renderer, true, async)) {}
+    ~Target() {
+        painter.reset();
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(surface);
+    }
+    bool Frame(bool force) {
+        painter->Collect();
+        bool drawn = painter->Submit(force);
+        SDL_RenderFlush(renderer);
+        return drawn;
+    }
+    std::vector<Uint32> Pixels() const {
+        const Uint32* p = static_cast<const Uint32*>(surface->pixels);
+        return {p, p + surface->w * surface->h};
+    }
+};
+
+// The largest difference of any channel between two frames, and how many pixels differ.
+std::pair<int, int> Compare(const std::vector<Uint32>& a, const std::vector<Uint32>& b) {
+    int worst = 0, n = 0;
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (a[i] == b[i]) continue;
+        ++n;
+        for (int shift : {0, 8, 16, 24})
+            worst = std::max(worst, std::abs(int(a[i] >> shift & 0xff) - int(b[i] >> shift & 0xff)));
+    }
+    return {worst, n};
+}
+
+void FormsScene(Scene& s) {
+    Image& street = RenderTest::Picture(s, "street", {0, 0}, "test/red", {0.6f, 0.8f, 1, 1});
+    street.gameObject->size = {1080, 1920};  // stretched and tinted over the whole screen
+    Image& mirrored = RenderTest::Picture(s, "mirrored", {-200, 300}, "test/round");
+    mirrored.gameObject->localScale = {-1.5f, 1, 1};
+    RenderTest::Picture(s, "ghost", {200, -200}, "test/round", {1, 1, 1, 0.6f});
+    RenderTest::Rect(s, "cover", {0, -700}, {800, 200}, {0, 0, 0, 0.4f});
+    Text& t = RenderTest::Caption(s, {0, 600}, {800, 200}, "Tinted", 80, Text::Align::MiddleCenter);
+    t.color = {0.9f, 0.2f, 0.1f, 1};
+}
+
+// Sprites and texts drawn in their made-once form look as they do drawn stretched,
+// mirrored and tinted on the spot (the first frame of a form is drawn on the spot).
+TEST_F(RenderTest, AFormMadeOnceLooksAsTheSpriteDrawnOnTheSpot) {
+    WriteSvg("test/round", R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="160" viewBox="0 0 200 160">)"
+                           R"(<ellipse cx="100" cy="80" rx="90" ry="70" fill="#20a040" stroke="#3b2f2f" stroke-width="6"/>)"
+                           R"(<rect x="10" y="10" width="60" height="40" fill="#ffffff"/></svg>)");
+    Load(FormsScene);
+    auto& rt = Runtime::Get();
+    rt.screenWidth = 360;
+    rt.screenHeight = 640;
+    Target t(360, 640);
+    t.Frame(true);
+    std::vector<Uint32> onTheSpot = t.Pixels();
+    t.Frame(true);
+    t.Frame(true);  // forms are made once a form held for two frames
+    auto [worst, n] = Compare(onTheSpot, t.Pixels());
+    EXPECT_LE(worst, 2) << n << " pixels differ";
+}
+
+// The window redraws only what changed; each frame must still look as a frame drawn
+// whole, and a frame with nothing changed draws nothing.
+TEST_F(RenderTest, OnlyWhatChangedIsDrawnAgainAndTheFrameEqualsAWholeOne) {
+    WriteSvg("test/round", R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="160" viewBox="0 0 200 160">)"
+                           R"(<ellipse cx="100" cy="80" rx="90" ry="70" fill="#20a040"/></svg>)");
+    Load(FormsScene);
+    auto& rt = Runtime::Get();
+    rt.screenWidth = 360;
+    rt.screenHeight = 640;
+    Scene& s = *rt.Active();
+    GameObject* ghost = s.Find("ghost");
+    GameObject* caption = s.Find("caption");
+    ASSERT_TRUE(ghost && caption);
+    Target partial(360, 640, true), whole(360, 640);  // the first as the window's
+    EXPECT_TRUE(partial.Frame(false));  // the first frame is always drawn
+    partial.painter->Sprites().Drain();
+    EXPECT_TRUE(partial.Frame(false));  // with the sprites the worker rasterized
+    whole.Frame(true);
+    for (int i = 0; i < 24; ++i) {
+        SCOPED_TRACE("frame " + std::to_string(i));
+        if (i < 8) ghost->localPosition.x += 37;  // moves, then stops
+        if (i == 12) caption->GetComponent<Text>()->text = "Changed";
+        if (i == 16) ghost->GetComponent<Image>()->color.a = 0.3f;
+        bool changed = i < 8 || i == 12 || i == 16;
+        EXPECT_EQ(partial.Frame(false), changed);
+        whole.Frame(true);
+        // Equal but for the rounding of a form made on another frame (a pixel's channel by 2).
+        auto [worst, n] = Compare(partial.Pixels(), whole.Pixels());
+        EXPECT_LE(worst, 2) << n << " pixels differ";
+    }
+}
+
 TEST_F(RenderTest, ShotIsAPngOfTheAskedSizeAndLeavesTheScreenSizeAlone) {
     Load(StreetScene);
     auto& rt = Runtime::Get();
@@ -202,6 +306,49 @@ TEST_F(RenderTest, ShotIsAPngOfTheAskedSizeAndLeavesTheScreenSizeAlone) {
     EXPECT_EQ(png->h, 640);
     SDL_FreeSurface(png);
     EXPECT_FALSE(Render::SaveShot((dir_ / "bad.png").string(), 0, 640));
+}
+
+// A full-screen backdrop fills a screen taller than the design with its edge rows; a
+// screen wider than it shows the frame between bars: not the next room, and the banner
+// inside the frame. The camera fits the picture's shape, whatever the screen's.
+TEST_F(RenderTest, BackdropReachesATallScreensEdgesAndAWideOneShowsTheFrameBetweenBars) {
+    WriteSvg("test/street", R"(<svg xmlns="http://www.w3.org/2000/svg" width="1080" height="1920" viewBox="0 0 1080 1920">)"
+                            R"(<rect width="1080" height="1920" fill="#ff0000"/><rect width="1080" height="300" fill="#00ff00"/>)"
+                            R"(<rect y="1620" width="1080" height="300" fill="#0000ff"/></svg>)");
+    BuildList::Register(0, "RenderScene", [](Scene& s) {
+        GameObject& cam = s.Create("Camera");
+        cam.AddComponent<Camera>()->orthographicSize = 960;
+        cam.AddComponent<AspectFitCamera>();
+        RenderTest::Picture(s, "street", {0, 0}, "test/street").extendToScreenEdges = true;
+        RenderTest::Picture(s, "nextRoom", {1500, 0}, "test/street");
+    });
+    Runtime::Get().LoadNow(0);
+    Runtime::Get().Frame(1.0 / 60);
+
+    // A phone's 9:19.5, and a window whose picture is rasterized at a fractional height.
+    for (auto [w, h] : {std::pair{1080, 2340}, {430, 980}}) {
+        Offscreen* tall = Offscreen::For(w, h);
+        ASSERT_NE(tall, nullptr);
+        tall->Draw();
+        Rgb top = Split(tall->Pixel(w / 2, 1)), bottom = Split(tall->Pixel(w / 2, h - 2));
+        EXPECT_TRUE(Near(top, {0, 255, 0})) << w << "x" << h << " sky up to the top: " << Show(top);
+        EXPECT_TRUE(Near(bottom, {0, 0, 255})) << w << "x" << h << " road down to the bottom: " << Show(bottom);
+        EXPECT_TRUE(Near(Split(tall->Pixel(w / 2, h / 2)), {255, 0, 0})) << "the picture itself in the middle";
+    }
+
+    Banner::Show(Banner::Kind::Bottom, "");
+    Offscreen* wide = Offscreen::For(1920, 1080);
+    ASSERT_NE(wide, nullptr);
+    wide->Draw();
+    // The frame: 1080 units at 1080 / 1920 pixels each, centred: x 656 to 1264.
+    const Rgb bars{18, 16, 20}, banner{226, 228, 233};
+    EXPECT_TRUE(Near(Split(wide->Pixel(960, 540)), {255, 0, 0})) << "the frame's centre";
+    EXPECT_TRUE(Near(Split(wide->Pixel(640, 540)), bars)) << "left of the frame";
+    EXPECT_TRUE(Near(Split(wide->Pixel(1290, 540)), bars)) << "the next room does not show: "
+                                                            << Show(Split(wide->Pixel(1290, 540)));
+    EXPECT_TRUE(Near(Split(wide->Pixel(700, 1075)), banner)) << "the banner, inside the frame";
+    EXPECT_TRUE(Near(Split(wide->Pixel(600, 1075)), bars)) << "the banner stops at the frame";
+    EXPECT_TRUE(Near(Split(wide->Pixel(670, 1075)), {0, 0, 255})) << "a strip of road beside the 320-point banner";
 }
 
 TEST_F(RenderTest, ABrokenCacheFileIsRasterizedAgain) {
@@ -395,6 +542,8 @@ TEST(RunWindowTest, NoDisplaySaysSoInOneLineAndReturnsOne) {
     const Case cases[] = {
         {"no-such-driver", nullptr, "no-such-driver"},
         {nullptr, nullptr, "neither DISPLAY nor WAYLAND_DISPLAY is set"},
+        // Named but not there: not SDL's offscreen driver, a window nobody sees.
+        {nullptr, ":987", "cannot open the display \":987\" (DISPLAY)"},
     };
     for (const Case& c : cases) {
         Env env{{"SDL_VIDEODRIVER", c.videoDriver}, {"DISPLAY", c.display}, {"WAYLAND_DISPLAY", nullptr}};

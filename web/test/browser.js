@@ -141,7 +141,8 @@ async function frameTimes(page, seconds) {
   const log = await page.evaluate((t) => (window.mewdriftFrames || []).filter((f) => f[0] >= t), from);
   const intervals = [];
   for (let i = 1; i < log.length; i++) intervals.push(log[i][0] - log[i - 1][0]);
-  return { intervals: stats(intervals), steps: stats(log.map((f) => f[1])), late: intervals.filter((d) => d > 20).length };
+  return { intervals: stats(intervals), steps: stats(log.map((f) => f[1])), late: intervals.filter((d) => d > 20).length,
+           drawn: log.filter((f) => f[2]).length };
 }
 
 async function playIn(browser, url, lang) {
@@ -205,15 +206,19 @@ async function playIn(browser, url, lang) {
   return frames;
 }
 
+// From the navigation to the first frame drawn, and to the first that shows all of the
+// title's art.
 async function firstFrame(browser, url) {
   const { context, page } = await openPage(browser, url, ["en-US", "en"]);
-  const t = await page.evaluate(() => window.mewdriftFirstFrame);
+  await page.waitForFunction("window.mewdriftCompleteFrame", { timeout: 30000 }).catch(() => {});
+  const t = await page.evaluate(() => [window.mewdriftFirstFrame, window.mewdriftCompleteFrame]);
   await context.close();
-  return t;
+  return { first: t[0], complete: t[1] };
 }
 
-// Process start to the title's first presented frame, with an empty sprite cache (the
-// first start on a machine), under SDL's offscreen video driver.
+// From the process's start to the title's first presented frame and to its first complete
+// one, with an empty sprite cache (the first start on a machine), under SDL's offscreen
+// video driver.
 function nativeColdStart(bin) {
   return new Promise((resolve) => {
     const home = fs.mkdtempSync(path.join(os.tmpdir(), "mewdrift-cold-"));
@@ -221,10 +226,12 @@ function nativeColdStart(bin) {
                   XDG_DATA_HOME: path.join(home, "data"), XDG_CONFIG_HOME: path.join(home, "config"),
                   SDL_VIDEODRIVER: "offscreen", SDL_AUDIODRIVER: "dummy", LANG: "C.UTF-8" };
     const start = process.hrtime.bigint();
-    const child = childProcess.spawn(bin, ["--frames", "2"], { env, stdio: ["ignore", "pipe", "ignore"] });
-    let seen = null;
+    const child = childProcess.spawn(bin, ["--until-drawn"], { env, stdio: ["ignore", "pipe", "ignore"] });
+    const seen = { first: null, complete: null };
     child.stdout.on("data", (d) => {
-      if (seen === null && String(d).includes("first frame")) seen = Number(process.hrtime.bigint() - start) / 1e6;
+      const now = Number(process.hrtime.bigint() - start) / 1e6;
+      if (seen.first === null && String(d).includes("first frame")) seen.first = now;
+      if (seen.complete === null && String(d).includes("complete frame")) seen.complete = now;
     });
     child.on("close", () => {
       fs.rmSync(home, { recursive: true, force: true });
@@ -249,14 +256,15 @@ const ms = (x) => (x == null ? "?" : x.toFixed(1) + " ms");
   try {
     report.frames = {};
     for (const lang of ["en", "ja"]) report.frames[lang] = await playIn(browser, url, lang);
-    const loads = [];
-    for (let i = 0; i < 5; i++) loads.push(await firstFrame(browser, url));
-    report.browserFirstFrame = median(loads);
-    if (args.native) {
-      const runs = [];
-      for (let i = 0; i < 5; i++) runs.push(await nativeColdStart(args.native));
-      report.nativeColdStart = median(runs);
+    // Cold loads and cold native starts taken in turn, so that the machine's load falls
+    // on both alike.
+    const loads = [], runs = [];
+    for (let i = 0; i < 7; i++) {
+      loads.push(await firstFrame(browser, url));
+      if (args.native) runs.push(await nativeColdStart(args.native));
     }
+    report.browser = { first: median(loads.map((l) => l.first)), complete: median(loads.map((l) => l.complete)) };
+    if (args.native) report.native = { first: median(runs.map((r) => r.first)), complete: median(runs.map((r) => r.complete)) };
   } catch (e) {
     check(false, "the browser test ran to its end: " + (e && e.stack || e));
   } finally {
@@ -264,15 +272,16 @@ const ms = (x) => (x == null ? "?" : x.toFixed(1) + " ms");
     server.close();
   }
   for (const [lang, f] of Object.entries(report.frames || {})) {
-    console.log(`browser: stage 1 (${lang}), ${f.intervals.n} frames in 5 s: frame interval mean ${ms(f.intervals.mean)}, ` +
+    console.log(`browser: stage 1 (${lang}), ${f.intervals.n + 1} frames in 5 s (${f.drawn} drawn): interval mean ${ms(f.intervals.mean)}, ` +
                 `p50 ${ms(f.intervals.p50)}, p95 ${ms(f.intervals.p95)}, max ${ms(f.intervals.max)}, ` +
                 `${f.late} over 20 ms; step mean ${ms(f.steps.mean)}, p95 ${ms(f.steps.p95)}`);
   }
-  if (report.browserFirstFrame != null)
-    console.log(`browser: first frame ${ms(report.browserFirstFrame)} after navigation (median of 5 cold loads)` +
-                (report.nativeColdStart != null
-                  ? `; native cold start ${ms(report.nativeColdStart)} (median of 5): ${(report.browserFirstFrame / report.nativeColdStart).toFixed(2)}x`
-                  : ""));
+  const ratio = (a, b) => (a != null && b ? ` (${(a / b).toFixed(2)}x native)` : "");
+  if (report.browser)
+    console.log(`browser: cold load to the first frame ${ms(report.browser.first)}${ratio(report.browser.first, report.native && report.native.first)}, ` +
+                `to the complete title ${ms(report.browser.complete)}${ratio(report.browser.complete, report.native && report.native.complete)}` +
+                (report.native ? `; native cold start ${ms(report.native.first)}, complete ${ms(report.native.complete)}` : "") +
+                " (medians of 7)");
   fs.writeFileSync(path.join(args.out, "report.json"), JSON.stringify(report, null, 2));
   console.log(`browser: screenshots in ${args.out}`);
   console.log(`browser: ${checks - failures} passed, ${failures} failed`);

@@ -75,8 +75,8 @@ EM_JS(int, mewdrift_js_webgl, (char* name, int size), {
     return probe.kind;
 });
 
-EM_JS(void, mewdrift_js_frame, (double ms, int scene), {
-    if (Module.onFrame) Module.onFrame(ms, scene);
+EM_JS(void, mewdrift_js_frame, (double ms, int scene, int drawn, int complete), {
+    if (Module.onFrame) Module.onFrame(ms, scene, drawn != 0, complete != 0);
 });
 
 namespace WebPage {
@@ -139,7 +139,9 @@ WebGl Drawing(std::string& renderer) {
     return kind == 0 ? WebGl::None : kind == 1 ? WebGl::Cpu : WebGl::Gpu;
 }
 
-void FramePresented(double stepSeconds, int scene) { mewdrift_js_frame(stepSeconds * 1000, scene); }
+void FrameDone(double stepSeconds, int scene, bool drawn, bool complete) {
+    mewdrift_js_frame(stepSeconds * 1000, scene, drawn, complete);
+}
 }  // namespace WebPage
 
 extern "C" {

@@ -30,9 +30,10 @@ void OnVisible(std::function<void(bool visible)> f);
 enum class WebGl { Gpu, Cpu, None };
 WebGl Drawing(std::string& renderer);
 
-// Tells the page that a frame was presented, how long its step took and the build index
-// of the active scene (the first frame takes the loading screen away; the browser test
-// reads the times and follows the scenes).
-void FramePresented(double stepSeconds, int scene);
+// Tells the page that a frame ran: how long its step took, the build index of the active
+// scene, whether it drew anything (an unchanged screen is not drawn again) and whether
+// it showed every sprite. The first frame drawn takes the loading screen away; the
+// browser test reads the times and follows the scenes.
+void FrameDone(double stepSeconds, int scene, bool drawn, bool complete);
 }  // namespace WebPage
 #endif

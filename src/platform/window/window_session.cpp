@@ -3,12 +3,15 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <random>
 
+#include "platform/camera.h"
 #include "platform/log.h"
 #include "platform/prefs.h"
 #include "platform/runtime.h"
 #include "platform/services/ads.h"
+#include "platform/services/banner.h"
 #include "platform/services/localization.h"
 #include "platform/services/share.h"
 #include "platform/trace.h"
@@ -36,10 +39,30 @@ void RestoreSignals() {
     sigaction(SIGTERM, &oldTerm, nullptr);
 }
 
-#ifndef __EMSCRIPTEN__
 bool Set(const char* var) {
     const char* v = std::getenv(var);
     return v && *v;
+}
+
+// The displays the environment names, for the message when none opens ("" when the user
+// chose SDL's driver with SDL_VIDEODRIVER: that choice is obeyed as it is).
+std::string NamedDisplays() {
+    if (Set("SDL_VIDEODRIVER")) return "";
+    std::string out;
+    for (const char* var : {"DISPLAY", "WAYLAND_DISPLAY"})
+        if (Set(var)) out += (out.empty() ? "" : " nor ") + std::string("\"") + std::getenv(var) + "\" (" + var + ")";
+    return out;
+}
+
+#ifndef __EMSCRIPTEN__
+// Whether the machine has a GPU device node (DRM or NVIDIA's): without one, Mesa's GL
+// is llvmpipe or softpipe.
+bool GpuDevice() {
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator("/dev/dri", ec))
+        if (e.path().filename().string().rfind("render", 0) == 0 || e.path().filename().string().rfind("card", 0) == 0)
+            return true;
+    return std::filesystem::exists("/dev/nvidia0", ec) || std::filesystem::exists("/dev/nvidiactl", ec);
 }
 
 // Whether an OpenGL renderer runs on a software rasterizer (Mesa's llvmpipe, softpipe).
@@ -77,12 +100,19 @@ bool WindowSession::Open(const Render::WindowOptions& options, std::string& why)
     Fonts::Prefetch();  // on its own thread while SDL starts
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    std::string named = NamedDisplays();
+    if (!named.empty()) {
+        // Only the displays named: on failing them SDL would go on to its offscreen driver,
+        // and the game would run with no window and no word. The headless commands use that.
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, Set("DISPLAY") && Set("WAYLAND_DISPLAY") ? "x11,wayland"
+                                          : Set("DISPLAY")                        ? "x11"
+                                                                                  : "wayland");
+    }
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-        why = SDL_GetError();
+        why = named.empty() ? SDL_GetError() : "cannot open the display " + named;
         return false;
     }
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    bool accelerated = true;
 #ifdef __EMSCRIPTEN__
     // WebGL on the CPU (SwiftShader, llvmpipe) fills a phone's pixels far slower than SDL's
     // own software renderer fills a 2D canvas at one pixel per CSS pixel; and making a
@@ -90,7 +120,6 @@ bool WindowSession::Open(const Render::WindowOptions& options, std::string& why)
     std::string webglName;
     const WebPage::WebGl webgl = WebPage::Drawing(webglName);
     if (webgl != WebPage::WebGl::Gpu) {
-        accelerated = false;
         flags &= ~SDL_WINDOW_ALLOW_HIGHDPI;
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");  // nor a WebGL texture behind it
         Log::Info(webgl == WebPage::WebGl::None ? std::string("no WebGL here; using SDL's software renderer")
@@ -101,9 +130,18 @@ bool WindowSession::Open(const Render::WindowOptions& options, std::string& why)
     window_ = SDL_CreateWindow("MEWDRIFT", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
                                options.height, flags);
     if (window_) {
-        if (accelerated)
+#ifdef __EMSCRIPTEN__
+        if (webgl == WebPage::WebGl::Gpu)
             renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-#ifndef __EMSCRIPTEN__  // the page told above
+#else
+        // With no GPU device at all, OpenGL could only draw on the CPU: no GL renderer is
+        // made only to be dropped (its start costs tens of milliseconds).
+        if (!Set("SDL_RENDER_DRIVER") && !GpuDevice()) {
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+            renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+            if (renderer_) Log::Info("no GPU device here; using SDL's software renderer");
+        }
+        if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
         std::string raster;
         if (renderer_ && !Set("SDL_RENDER_DRIVER") && SoftwareGl(renderer_, raster)) {
             // GL rasterized on the CPU is slower than SDL's own software renderer, and its
@@ -125,9 +163,12 @@ bool WindowSession::Open(const Render::WindowOptions& options, std::string& why)
         return false;
     }
     open_ = true;
+    // Small enough for any desktop, large enough that the smallest button (100 units) stays
+    // a 33-point target and the smallest caption readable. Set once the renderer is made:
+    // an OpenGL renderer remakes the window, and the remade one has no size hints.
+    SDL_SetWindowMinimumSize(window_, kMinimumWidth, kMinimumHeight);
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer_, &info);
-    vsync_ = info.flags & SDL_RENDERER_PRESENTVSYNC;
     // The software renderer's scaled blits are slow: it gets sprites at their exact size.
     painter_ = std::make_unique<Painter>(renderer_, (info.flags & SDL_RENDERER_SOFTWARE) != 0, true);
     SDL_ShowCursor(SDL_ENABLE);  // a mouse player always sees the pointer
@@ -219,6 +260,18 @@ void WindowSession::Pause(bool paused) {
     }
 }
 
+bool WindowSession::OnBanner(const PointerEvent& p) {
+    if (p.kind == PointerEvent::Press) {
+        bannerPress_ = false;
+        for (const Banner::Placed& b : Banner::OnScreen(Camera::main()->FrameOnScreen()))
+            if (b.rect.Contains(p.screen)) bannerPress_ = true;
+        return bannerPress_;
+    }
+    bool mine = bannerPress_;
+    if (p.kind == PointerEvent::Release) bannerPress_ = false;
+    return mine;
+}
+
 void WindowSession::Handle(const SDL_Event& e) {
     switch (e.type) {
         case SDL_QUIT:
@@ -228,8 +281,14 @@ void WindowSession::Handle(const SDL_Event& e) {
 #endif
             return;
         case SDL_APP_WILLENTERBACKGROUND: Pause(true); return;
-        case SDL_APP_DIDENTERFOREGROUND: Pause(false); return;
+        case SDL_APP_DIDENTERFOREGROUND:
+            redraw_ = true;
+            Pause(false);
+            return;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET: redraw_ = true; return;
         case SDL_WINDOWEVENT:
+            redraw_ = true;  // shown, exposed, resized: the window's pixels may be gone
             switch (e.window.event) {
                 case SDL_WINDOWEVENT_FOCUS_LOST: Pause(true); break;
                 case SDL_WINDOWEVENT_FOCUS_GAINED: Pause(false); break;
@@ -245,10 +304,14 @@ void WindowSession::Handle(const SDL_Event& e) {
     }
     if (auto p = input_.Translate(e)) {
         auto& rt = Runtime::Get();
-        if (advert_.Active())
-            advert_.Pointer(*p, rt.screenWidth, rt.screenHeight);
-        else
+        if (advert_.Active()) {
+            const SDL_FRect& f = painter_->Frame();
+            advert_.Pointer(*p, static_cast<int>(f.w), rt.screenHeight, f.x);
+        } else if (OnBanner(*p)) {
+            // A banner is a view over the game: a press on it, and its drag, are its own.
+        } else {
             rt.QueuePointer(*p);
+        }
     }
 }
 
@@ -272,25 +335,34 @@ bool WindowSession::Step() {
     rt.Frame(dt);
     if (mixer_) mixer_->Poll();
     Trace::Clear();
-    painter_->Draw();
-    advert_.Draw(*painter_, rt.screenWidth, rt.screenHeight);
-    toast_.Draw(*painter_, rt.screenWidth, rt.screenHeight);
-    SDL_RenderPresent(renderer_);
-    frameStart_ = now;
+    painter_->Collect();
+    const SDL_FRect& f = painter_->Frame();
+    advert_.Draw(*painter_, static_cast<int>(f.w), rt.screenHeight, f.x);
+    toast_.Draw(*painter_, static_cast<int>(f.w), rt.screenHeight, f.x);
+    // Nothing that changed on screen, nothing drawn: an idle screen costs next to nothing.
+    bool presented = painter_->Submit(redraw_);
+    if (presented) SDL_RenderPresent(renderer_);
+    redraw_ = false;
 #ifdef __EMSCRIPTEN__
     WebPage::SyncSavesIfChanged(Prefs::Path());
-    WebPage::FramePresented(double(SDL_GetPerformanceCounter() - now) / double(SDL_GetPerformanceFrequency()),
-                            rt.Active() ? rt.Active()->buildIndex : -1);
+    WebPage::FrameDone(double(SDL_GetPerformanceCounter() - now) / double(SDL_GetPerformanceFrequency()),
+                       rt.Active() ? rt.Active()->buildIndex : -1, presented, painter_->Complete());
 #endif
     stepping_ = false;
     return true;
 }
 
+// Every frame is waited out whatever the renderer says of vsync (SDL's software renderer
+// says it has it and never waits, and a frame with nothing to present does not wait
+// either). Deadlines follow one another, so short sleeps do not add up to a slower game.
 void WindowSession::Pace() {
-    if (!open_ || (vsync_ && !minimized_)) return;
-    double spent = double(SDL_GetPerformanceCounter() - frameStart_) / double(SDL_GetPerformanceFrequency());
-    double frame = minimized_ ? 0.05 : 1.0 / 60;
-    if (spent < frame) SDL_Delay(static_cast<Uint32>((frame - spent) * 1000));
+    if (!open_) return;
+    const Uint64 hz = SDL_GetPerformanceFrequency();
+    const Uint64 period = hz / (minimized_ ? 20 : 60);
+    Uint64 now = SDL_GetPerformanceCounter();
+    if (next_ == 0 || now >= next_ + period) next_ = now;  // fell behind: no catching up
+    next_ += period;
+    if (now < next_) SDL_Delay(static_cast<Uint32>((next_ - now) * 1000 / hz));
 }
 
 void WindowSession::Close() {

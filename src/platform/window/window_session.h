@@ -17,6 +17,10 @@ class MixerDevice;
 
 class WindowSession {
 public:
+    // The smallest window, in points: a 9:16 frame 360 points wide.
+    static constexpr int kMinimumWidth = 360;
+    static constexpr int kMinimumHeight = 640;
+
     WindowSession() = default;
     ~WindowSession();
     WindowSession(const WindowSession&) = delete;
@@ -27,7 +31,7 @@ public:
     // Events, one game frame of real time (at most 0.1 s), drawing. False once the player
     // closes the window or a SIGINT/SIGTERM came.
     bool Step();
-    // Without vsync (software renderer, some drivers) waits out the rest of a 60 Hz frame.
+    // Waits out the rest of the 60 Hz frame (20 Hz while minimized).
     void Pace();
     // The player closes the game: unsaved writes are flushed, the window goes.
     void Close();
@@ -38,6 +42,8 @@ private:
     void Handle(const SDL_Event& e);
     void Pause(bool paused);
     void UpdateView();
+    // Whether a pointer event belongs to a banner: a press on one, and what follows it.
+    bool OnBanner(const PointerEvent& p);
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
@@ -48,11 +54,12 @@ private:
     AdvertOverlay advert_;
     Toast toast_;
     Uint64 last_ = 0;
-    Uint64 frameStart_ = 0;
-    bool vsync_ = false;
+    Uint64 next_ = 0;  // when the next frame is due
+    bool redraw_ = true;  // draw the next frame whole, changed or not
     bool closed_ = false;
     bool paused_ = false;
     bool minimized_ = false;
     bool open_ = false;
+    bool bannerPress_ = false;
     bool stepping_ = false;  // within Step (the page may call it from an event meanwhile)
 };
