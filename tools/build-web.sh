@@ -116,12 +116,15 @@ for s in "${scripts[@]}"; do
 done
 # Every scene drawn by both, and all scripts once more in one process (class-wide state).
 ("${native_env[@]}" "$root/build/release/mewdrift" shots "$work/native/shots" >/dev/null 2>"$work/native/shots.err") &
+# Once more with a cache of its own: how far the native pictures differ between two runs.
+(mkdir -p "$work/home2" && "${native_env[@]/#HOME=*/HOME=$work/home2}" "$root/build/release/mewdrift" shots \
+   "$work/native/shots2" >/dev/null 2>&1) &
 (cd "$root" && "${node_run[@]}" shots "$work/web/shots" >/dev/null 2>"$work/web/shots.err") &
 (cd "$root" && "${node_run[@]}" play --quiet "${scripts[@]}" >"$work/web/all.out" 2>&1; echo $? >"$work/web/all.rc") &
 wait
 
 # Traces are equal but for temporary folders and where the host's files are seen.
-paths_aside() { sed -E -e 's#/host/#/#g' -e 's#/tmp/mewdrift-[A-Za-z0-9_.-]+#/tmp/mewdrift-*#g' "$1"; }
+paths_aside() { sed -E -e 's#/host/#/#g' -e 's#[^" ]*/mewdrift-[a-z]+-[A-Za-z0-9]{6}#<scratch>#g' "$1"; }
 passed=0
 failed=0
 for s in "${scripts[@]}"; do
@@ -151,7 +154,14 @@ if [ -z "$(ls "$work/native/shots" 2>/dev/null)" ]; then
   echo "web: FAIL the native build drew no pictures ($(tail -1 "$work/native/shots.err"))"
 fi
 # A picture matches when at most 0.1% of its pixels differ by more than 12% (edges that
-# moved by a pixel: the two maths libraries round sines and powers apart).
+# moved by a pixel: the two maths libraries round sines and powers apart), or no more
+# than twice as many as between two native runs of that scene.
+differing() {
+  local d
+  d=$(compare -metric AE -fuzz 12% "$1" "$2" null: 2>&1 || true)
+  d=${d%% *}
+  echo "${d%%.*}"
+}
 shots=0
 worst=0
 for f in "$work/native/shots"/*.png; do
@@ -162,13 +172,16 @@ for f in "$work/native/shots"/*.png; do
     echo "web: FAIL shot $b: missing from the web build ($(tail -1 "$work/web/shots.err"))"
     continue
   fi
-  differ=$(compare -metric AE -fuzz 12% "$f" "$w" null: 2>&1 || true)
-  differ=${differ%% *}
-  differ=${differ%%.*}
+  differ=$(differing "$f" "$w")
+  itself=$(differing "$f" "$work/native/shots2/$b")
+  [[ "$itself" =~ ^[0-9]+$ ]] || itself=0
   read -r width height < <(identify -format '%w %h\n' "$f")
   [[ "$differ" =~ ^[0-9]+$ ]] || { failed=$((failed + 1)); echo "web: FAIL shot $b: cannot compare ($differ)"; continue; }
   [ "$differ" -gt "$worst" ] && worst=$differ
-  if [ "$differ" -le $((width * height / 1000)) ]; then
+  [ "$itself" -gt 0 ] && echo "web: $b differs between two native runs too: $itself pixels (the web build: $differ)"
+  allowed=$((width * height / 1000))
+  [ $((2 * itself)) -gt "$allowed" ] && allowed=$((2 * itself))
+  if [ "$differ" -le "$allowed" ]; then
     passed=$((passed + 1))
     shots=$((shots + 1))
   else
@@ -176,6 +189,6 @@ for f in "$work/native/shots"/*.png; do
     echo "web: FAIL shot $b: $differ pixels differ from native"
   fi
 done
-echo "web: ${#scripts[@]} scripts, one run of them all in one process, $shots matching pictures (at most $worst pixels apart)"
+echo "web: ${#scripts[@]} scripts, one run of them all in one process, $shots matching pictures (at most $worst pixels differ)"
 echo "web: $passed passed, $failed failed"
 [ $failed -eq 0 ]

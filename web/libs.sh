@@ -63,29 +63,28 @@ build() {  # name source-dir cmake-args...
 }
 sdl=(-DSDL2_DIR="$prefix/lib/cmake/SDL2")
 
-# SDL2's configure checks are the slow part: FreeType and HarfBuzz build meanwhile. No
-# threads anywhere: the page has none.
+# SDL2's configure checks are the slow part: zlib, libpng, FreeType (with that zlib, as
+# Debian builds it: its own copy would clash) and HarfBuzz build meanwhile. No threads
+# anywhere: the page has none.
 build sdl2 "$(src libsdl2)" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL2_DISABLE_SDL2MAIN=ON \
   -DSDL_PTHREADS=OFF -DSDL_THREADS=OFF &
 sdl_job=$!
-{
-  build freetype "$(src freetype)" -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
-    -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON &&
-  build harfbuzz "$(src harfbuzz)" -DHB_HAVE_FREETYPE=ON -DHB_BUILD_SUBSET=OFF -DHB_HAVE_GLIB=OFF \
-    -DHB_HAVE_ICU=OFF -DHB_HAVE_GOBJECT=OFF -DHB_BUILD_TESTS=OFF \
-    -DCMAKE_C_FLAGS="$flags -DHB_NO_MT" -DCMAKE_CXX_FLAGS="$flags -DHB_NO_MT"
-} &
-fonts_job=$!
+zlib=(-DZLIB_LIBRARY="$prefix/lib/libz.a" -DZLIB_INCLUDE_DIR="$prefix/include")
 {
   # zlib's CMake file wants the Windows resource the Debian source leaves out: its own script.
   echo "web:   zlib" >&2
   (cd "$(src zlib)" && CFLAGS="$flags" emconfigure ./configure --static --prefix="$prefix" &&
      emmake make -j"$jobs" libz.a && emmake make install) >"$work/zlib.log" 2>&1 ||
     { echo "web: zlib failed:" >&2; tail -30 "$work/zlib.log" >&2; false; } &&
-  build libpng "$(src libpng1.6)" -DPNG_SHARED=OFF -DPNG_STATIC=ON -DPNG_TESTS=OFF -DPNG_EXECUTABLES=OFF \
-    -DPNG_HARDWARE_OPTIMIZATIONS=OFF -DZLIB_LIBRARY="$prefix/lib/libz.a" -DZLIB_INCLUDE_DIR="$prefix/include"
+  build libpng "$(src libpng1.6)" "${zlib[@]}" -DPNG_SHARED=OFF -DPNG_STATIC=ON -DPNG_TESTS=OFF \
+    -DPNG_EXECUTABLES=OFF -DPNG_HARDWARE_OPTIMIZATIONS=OFF &&
+  build freetype "$(src freetype)" "${zlib[@]}" -DFT_REQUIRE_ZLIB=ON -DFT_DISABLE_BZIP2=ON \
+    -DFT_DISABLE_PNG=ON -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON &&
+  build harfbuzz "$(src harfbuzz)" -DHB_HAVE_FREETYPE=ON -DHB_BUILD_SUBSET=OFF -DHB_HAVE_GLIB=OFF \
+    -DHB_HAVE_ICU=OFF -DHB_HAVE_GOBJECT=OFF -DHB_BUILD_TESTS=OFF \
+    -DCMAKE_C_FLAGS="$flags -DHB_NO_MT" -DCMAKE_CXX_FLAGS="$flags -DHB_NO_MT"
 } &
-png_job=$!
+fonts_job=$!
 wait "$sdl_job" || exit 1
 # The SVG reader comes with SDL2_image's own sources; PNG (screenshots) through stb and miniz.
 build sdl2_image "$(src libsdl2-image)" "${sdl[@]}" -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_DEPS_SHARED=OFF \
@@ -104,7 +103,6 @@ build sdl2_ttf "$(src libsdl2-ttf)" "${sdl[@]}" -DSDL2TTF_VENDORED=OFF -DSDL2TTF
   -DSDL2TTF_SAMPLES=OFF || exit 1
 wait "$image_job" || exit 1
 wait "$mixer_job" || exit 1
-wait "$png_job" || exit 1
 
 touch "$prefix/.done"
 rm -rf "$work"
