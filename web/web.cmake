@@ -29,7 +29,7 @@ foreach(lib SDL2_ttf SDL2_image SDL2_mixer harfbuzz freetype SDL2 png16 z)
   target_link_libraries(mewdrift_libs INTERFACE ${MEWDRIFT_WEB_PREFIX}/lib/lib${lib}.a)
 endforeach()
 target_link_options(mewdrift_libs INTERFACE
-  -sENVIRONMENT=web,node -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB
+  -sENVIRONMENT=web,node -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=32MB
   -lidbfs.js -lnodefs.js "SHELL:--pre-js ${web}/pre.js" "@${CMAKE_BINARY_DIR}/web-link.rsp"
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets"
   "SHELL:--preload-file ${web_fonts}@/assets/fonts")

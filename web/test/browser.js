@@ -135,9 +135,8 @@ function stats(values) {
   return { n: v.length, mean: v.reduce((a, b) => a + b, 0) / (v.length || 1), p50: at(0.5), p95: at(0.95), max: v[v.length - 1] };
 }
 
-async function frameTimes(page, seconds) {
-  const from = await page.evaluate(() => performance.now());
-  await sleep(seconds * 1000);
+// The frames from `from` (page time) to now.
+async function frameTimes(page, from) {
   const log = await page.evaluate((t) => (window.mewdriftFrames || []).filter((f) => f[0] >= t), from);
   const intervals = [];
   for (let i = 1; i < log.length; i++) intervals.push(log[i][0] - log[i - 1][0]);
@@ -146,6 +145,7 @@ async function frameTimes(page, seconds) {
 }
 
 async function playIn(browser, url, lang) {
+  let from;
   const languages = lang === "ja" ? ["ja-JP", "ja"] : ["en-US", "en"];
   const { context, page } = await openPage(browser, url, languages);
   const shot = (name) => page.screenshot({ path: path.join(args.out, `${name}-${lang}.png`) });
@@ -177,15 +177,20 @@ async function playIn(browser, url, lang) {
   await tapDesign(page, 380, 540);  // closes "How to play"
   await sleep(1000);
   await shot("stage1");
-  const frames = await frameTimes(page, 5);
+  const now = () => page.evaluate(() => performance.now());
+  from = await now();
+  await sleep(3000);
+  const idle = await frameTimes(page, from);
   // The stage played by touch: the foxtail picked up, OK, dragged from the item box onto
-  // the kitten's pipe.
+  // the kitten's pipe; the frames measured until the result scene.
+  from = await now();
   await tapDesign(page, -400, -150);
   await sleep(700);
   await tapDesign(page, 0, -70);
   await sleep(700);
   await dragDesign(page, [-410, -677], [90, -260]);
   check(await waitScene(page, scenes.EndScene, 15), `${lang}: stage 1 cleared by touch: the result scene shows`);
+  const play = await frameTimes(page, from);
   await sleep(1500);
   await shot("result");
   await page.waitForFunction("(window.mewdriftSaves || 0) > 1", { timeout: 5000 }).catch(() => {});
@@ -201,9 +206,39 @@ async function playIn(browser, url, lang) {
   check(await waitScene(page, scenes.StageSelectScene, 5), `${lang}: after a reload START goes to the stage select: the progress survived`);
   await sleep(2000);
   await shot("select-after-reload");
+
+  // Once more through WebGL at the screen's own pixels, as on a phone's GPU (here WebGL
+  // draws on the CPU, which the page would otherwise leave for the software renderer):
+  // the saved progress leads through the stage select into stage 1.
+  await page.goto(url + "?renderer=webgl", { waitUntil: "load" });
+  await page.waitForFunction("window.mewdriftFirstFrame", { timeout: 60000 });
+  const pixels = await page.evaluate(() => document.getElementById("canvas").width);
+  check(pixels === phone.width * phone.deviceScaleFactor, `${lang}: WebGL draws the screen's own pixels (${pixels} wide)`);
+  check(await waitScene(page, scenes.FirstScene, 10), `${lang}: WebGL: the title is shown`);
+  await sleep(1500);
+  await shot("title-webgl");
+  await tapDesign(page, 0, 170);
+  check(await waitScene(page, scenes.StageSelectScene, 5), `${lang}: WebGL: START goes to the stage select`);
+  await sleep(1000);
+  await tapDesign(page, -380, 290);  // stage 1: once to see it, once to play it
+  await sleep(800);
+  await tapDesign(page, -380, 290);
+  check(await waitScene(page, scenes.Stage1, 10), `${lang}: WebGL: stage 1 from the stage select`);
+  await sleep(2500);
+  await tapDesign(page, 380, 540);
+  await sleep(1000);
+  await shot("stage1-webgl");
+  from = await now();
+  await tapDesign(page, -400, -150);
+  await sleep(700);
+  await tapDesign(page, 0, -70);
+  await sleep(700);
+  await dragDesign(page, [-410, -677], [90, -260]);
+  check(await waitScene(page, scenes.EndScene, 15), `${lang}: WebGL: stage 1 cleared again`);
+  const webgl = await frameTimes(page, from);
   check(page.problems.length === 0, `${lang}: no errors in the page${page.problems.length ? ": " + page.problems.slice(0, 5).join(" | ") : ""}`);
   await context.close();
-  return frames;
+  return { idle, play, webgl };
 }
 
 // From the navigation to the first frame drawn, and to the first that shows all of the
@@ -271,10 +306,14 @@ const ms = (x) => (x == null ? "?" : x.toFixed(1) + " ms");
     await browser.close();
     server.close();
   }
-  for (const [lang, f] of Object.entries(report.frames || {})) {
-    console.log(`browser: stage 1 (${lang}), ${f.intervals.n + 1} frames in 5 s (${f.drawn} drawn): interval mean ${ms(f.intervals.mean)}, ` +
-                `p50 ${ms(f.intervals.p50)}, p95 ${ms(f.intervals.p95)}, max ${ms(f.intervals.max)}, ` +
-                `${f.late} over 20 ms; step mean ${ms(f.steps.mean)}, p95 ${ms(f.steps.p95)}`);
+  for (const [lang, both] of Object.entries(report.frames || {})) {
+    for (const [what, f] of Object.entries(both)) {
+      const name = { idle: "standing", play: "played to its clear", webgl: "played through WebGL on the CPU at 3 pixels a point" }[what];
+      console.log(`browser: stage 1 ${name} (${lang}): ${f.intervals.n + 1} frames ` +
+                  `(${f.drawn} drawn), interval mean ${ms(f.intervals.mean)}, p50 ${ms(f.intervals.p50)}, ` +
+                  `p95 ${ms(f.intervals.p95)}, max ${ms(f.intervals.max)}, ${f.late} over 20 ms; ` +
+                  `step mean ${ms(f.steps.mean)}, p95 ${ms(f.steps.p95)}, max ${ms(f.steps.max)}`);
+    }
   }
   const ratio = (a, b) => (a != null && b ? ` (${(a / b).toFixed(2)}x native)` : "");
   if (report.browser)

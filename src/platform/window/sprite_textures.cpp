@@ -148,7 +148,14 @@ SDL_Texture* SpriteTextures::Get(const Sprite& sprite, float width, float height
             e.lastWanted = w;
             return t;
         }
-    if (!policy_.async) {
+#ifdef __EMSCRIPTEN__
+    // The page's first frame waits for its art: the loading screen is still over it, and
+    // one frame of rasterizing beats many of a few milliseconds.
+    const bool atOnce = !policy_.async || frame_ <= 1;
+#else
+    const bool atOnce = !policy_.async;
+#endif
+    if (atOnce) {
         Pixels px;
         std::string error;
         if (!SvgRaster::Rasterize(sprite.file, w, px, error)) {
