@@ -154,8 +154,9 @@ if [ -z "$(ls "$work/native/shots" 2>/dev/null)" ]; then
   echo "web: FAIL the native build drew no pictures ($(tail -1 "$work/native/shots.err"))"
 fi
 # A picture matches when at most 0.1% of its pixels differ by more than 12% (edges that
-# moved by a pixel: the two maths libraries round sines and powers apart), or no more
-# than twice as many as between two native runs of that scene.
+# moved by a pixel: the two maths libraries round sines and powers apart). A scene whose
+# native pictures already differ between two runs (a sprite the SVG reader draws a little
+# differently each time it rasterizes it) is allowed 1%, and named.
 differing() {
   local d
   d=$(compare -metric AE -fuzz 12% "$1" "$2" null: 2>&1 || true)
@@ -178,9 +179,11 @@ for f in "$work/native/shots"/*.png; do
   read -r width height < <(identify -format '%w %h\n' "$f")
   [[ "$differ" =~ ^[0-9]+$ ]] || { failed=$((failed + 1)); echo "web: FAIL shot $b: cannot compare ($differ)"; continue; }
   [ "$differ" -gt "$worst" ] && worst=$differ
-  [ "$itself" -gt 0 ] && echo "web: $b differs between two native runs too: $itself pixels (the web build: $differ)"
   allowed=$((width * height / 1000))
-  [ $((2 * itself)) -gt "$allowed" ] && allowed=$((2 * itself))
+  if [ "$itself" -gt 0 ]; then
+    echo "web: $b differs between two native runs too ($itself pixels; the web build's: $differ)"
+    allowed=$((width * height / 100))
+  fi
   if [ "$differ" -le "$allowed" ]; then
     passed=$((passed + 1))
     shots=$((shots + 1))

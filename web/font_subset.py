@@ -4,8 +4,9 @@
     web/font_subset.py OUT_DIR SOURCE_DIR...
 
 Every character in the game's sources (its texts are in the code) and all of printable
-ASCII are kept, with every layout feature and the hints, so a kept character draws as
-it does natively. Writes OUT_DIR/NotoSansCJKjp-Regular.otf and -Bold.otf from the faces
+ASCII are kept, with the hints and the layout features HarfBuzz applies to horizontal text
+(fontTools' default set), so a kept character draws and spaces as it does natively; the
+vertical and alternate forms go. Subroutines are inlined: larger, but it packs smaller. Writes OUT_DIR/NotoSansCJKjp-Regular.otf and -Bold.otf from the faces
 fontconfig finds for "Noto Sans CJK JP" (Debian fonts-noto-cjk).
 """
 import os
@@ -42,7 +43,7 @@ def main():
         file, index = face(style)
         options = subset.Options()
         options.font_number = index
-        options.layout_features = ["*"]
+        options.desubroutinize = True
         options.name_IDs = ["*"]
         options.notdef_outline = True
         options.hinting = True
