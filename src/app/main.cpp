@@ -24,7 +24,7 @@ const char* kUsage = R"(usage:
       --seed N     the first seed (default 1)     --events M   how many steps in all (10000)
       --jobs J     seeds N .. N+J-1 side by side  --from FILE  a script played first
       --out DIR    where the script of a fault is written (default ./monkey)
-  mewdrift --help
+  mewdrift --help | --version
 
 play options:
   --lang ja|en      the system language the app sees
@@ -74,6 +74,10 @@ namespace {
 int Run(const std::vector<std::string>& args) {
     if (!args.empty() && (args[0] == "--help" || args[0] == "-h" || args[0] == "help")) {
         std::fputs(kUsage, stdout);
+        return 0;
+    }
+    if (!args.empty() && args[0] == "--version") {
+        std::printf("mewdrift %s\n", MEWDRIFT_VERSION);
         return 0;
     }
     if (args.empty() || args[0].rfind("--", 0) == 0) {
