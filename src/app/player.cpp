@@ -386,7 +386,8 @@ bool UsableDir(const std::string& dir, std::string& why) {
 }  // namespace
 
 struct ScriptSession::Impl {
-    Impl(const PlayOptions& o, std::string dir) : player(o, std::move(dir)) {}
+    Impl(const PlayOptions& o, std::string dir) : options(o), player(options, std::move(dir)) {}
+    PlayOptions options;  // the player keeps a reference: the session owns the copy
     Player player;
     Script script;
 };

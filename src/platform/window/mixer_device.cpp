@@ -130,6 +130,7 @@ void MixerDevice::Close() {
     }
     wake_.notify_all();
     if (worker_.joinable()) worker_.join();  // an open still under way finishes first
+    if (state_ == State::Failed) Warn(why_);   // said even when the game closed before it heard
     if (state_ == State::Open) {
         Mix_HaltChannel(-1);
         for (auto& [clip, c] : clips_)
