@@ -39,6 +39,7 @@ script lines ('#' starts a comment):
   tap TARGET | press TARGET | moveto TARGET | release | drag TARGET to TARGET
   wait SECONDS | until CONDITION within SECONDS | ads finished|skipped|failed|unready
   background | foreground | quit | kill | expect CONDITION | shot FILE.png
+  screen WIDTH HEIGHT (the screen's size in pixels, 1080 1920 until set; shots draw at it)
 conditions:
   scene NAME | active TARGET | inactive TARGET | text TARGET "..." | sprite TARGET PATH
   pref KEY VALUE | at TARGET X Y | anim TARGET PARAM true|false | trace "..." | no-trace "..."

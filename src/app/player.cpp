@@ -252,6 +252,15 @@ private:
                 }
             return {};
         }
+        if (c == "screen") {
+            // A window resized, or a phone of another shape: the fit follows before anything
+            // is looked at or pressed.
+            auto& rt = Runtime::Get();
+            rt.screenWidth = Int(a[0]);
+            rt.screenHeight = Int(a[1]);
+            rt.NoteScreenSize();
+            return {};
+        }
         if (c == "quit") {
             if (Game::Running()) Game::Quit();
             return {};
@@ -342,7 +351,8 @@ private:
         }
         if (c == "shot") {
             std::string file = opt_.shotsDir.empty() ? a[0] : opt_.shotsDir + "/" + a[0];
-            if (!Render::SaveShot(file)) return {1, Where() + "could not save the screenshot " + file};
+            auto& rt = Runtime::Get();
+            if (!Render::SaveShot(file, rt.screenWidth, rt.screenHeight)) return {1, Where() + "could not save the screenshot " + file};
             return {};
         }
         return Error("unknown command \"" + c + "\"");
@@ -442,8 +452,11 @@ int PlayScripts(const std::vector<std::string>& paths, const PlayOptions& option
             std::cerr << path << ":0: " << why << "\n";
             return 2;
         }
-        // A fresh game sees the system's language, not the last script's `lang` line.
+        // A fresh game sees the system's language and a 9:16 screen, whatever the last
+        // script's `lang` and `screen` lines said.
         SystemLanguage::SetOverride(options.lang);
+        Runtime::Get().screenWidth = 1080;
+        Runtime::Get().screenHeight = 1920;
         Trace::Clear();
         Outcome r;
         {

@@ -161,6 +161,10 @@ bool ParseLine(const std::string& raw, int number, ScriptLine& line, std::string
         if (a.size() != 1 || !answers.count(a[0])) bad = "expected: ads finished|skipped|failed|unready";
     } else if (c == "expect") {
         bad = CheckCondition(a);
+    } else if (c == "screen") {
+        int w = 0, h = 0;
+        if (a.size() != 2 || !ParseInt(a[0], 1, kLargestScreen, w) || !ParseInt(a[1], 1, kLargestScreen, h))
+            bad = "expected: screen WIDTH HEIGHT (pixels, 1 to " + std::to_string(kLargestScreen) + ")";
     } else if (c == "shot") {
         if (a.size() != 1 || a[0].size() < 5 || a[0].substr(a[0].size() - 4) != ".png") bad = "expected: shot FILE.png";
     } else {

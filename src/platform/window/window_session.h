@@ -17,6 +17,10 @@ class MixerDevice;
 
 class WindowSession {
 public:
+    // The smallest window, in points: a 9:16 frame 360 points wide.
+    static constexpr int kMinimumWidth = 360;
+    static constexpr int kMinimumHeight = 640;
+
     WindowSession() = default;
     ~WindowSession();
     WindowSession(const WindowSession&) = delete;
@@ -38,6 +42,8 @@ private:
     void Handle(const SDL_Event& e);
     void Pause(bool paused);
     void UpdateView();
+    // Whether a pointer event belongs to a banner: a press on one, and what follows it.
+    bool OnBanner(const PointerEvent& p);
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
@@ -54,4 +60,5 @@ private:
     bool paused_ = false;
     bool minimized_ = false;
     bool open_ = false;
+    bool bannerPress_ = false;
 };
