@@ -30,6 +30,13 @@ if command -v appstreamcli >/dev/null; then
   out="$(appstreamcli validate-tree --no-net "$prefix" 2>&1)" || no "appstreamcli validate-tree: $out"
 fi
 
+# The screenshots are docs/shots/ as published: each one named is there, at its size.
+while read -r w h name; do
+  [ "$(file -b "$src/docs/shots/$name" 2>/dev/null | cut -d, -f2)" = " $w x $h" ] ||
+    no "screenshot $name ($w x $h) is not in docs/shots at that size"
+done < <(sed -n 's|.*<image type="source" width="\([0-9]*\)" height="\([0-9]*\)">.*/\([^/<]*\)</image>.*|\1 \2 \3|p' "$metainfo")
+grep -q '<image' "$metainfo" || no "the metainfo names no screenshot"
+
 # What the menu shows: the program on the entry's Exec line and its icon in every size.
 exec_line="$(sed -n 's/^Exec=//p' "$desktop")"
 [ -x "$prefix/bin/${exec_line%% *}" ] || no "Exec=$exec_line is not an installed program"
