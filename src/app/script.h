@@ -22,6 +22,8 @@ bool ParseScript(const std::string& path, Script& out, std::string& error);
 // The longest wait a script may ask for, and the largest coordinate it may name.
 inline constexpr double kLongestWait = 24 * 60 * 60;
 inline constexpr double kLargestCoordinate = 1e6;
+// The largest screen side a script may set (what a screenshot can be drawn at).
+inline constexpr int kLargestScreen = 8192;
 
 // Splits a line into words; "..." is one word with C escapes. False on an unterminated
 // quote or a bad escape, with the reason.

@@ -4,6 +4,7 @@
 // open a session and time its first frame.
 #include <SDL.h>
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -38,6 +39,7 @@ private:
     void Handle(const SDL_Event& e);
     void Pause(bool paused);
     void UpdateView();
+    void ToGame(const PointerEvent& e);
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
@@ -45,6 +47,8 @@ private:
     std::function<void()> quit_;
     MixerDevice* mixer_ = nullptr;  // owned by AudioDevice once installed
     PointerInput input_;
+    SessionRecorder* recorder_ = nullptr;
+    std::deque<PointerEvent> waiting_;  // for the recorder to hand over, one a frame
     AdvertOverlay advert_;
     Toast toast_;
     Uint64 last_ = 0;
