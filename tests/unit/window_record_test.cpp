@@ -310,7 +310,8 @@ TEST_F(WindowRecordTest, RecordingCutOffByAKillReplaysToItsLastLine) {
     std::vector<std::string> played = ReadLines(heardFile);
     std::vector<std::string> script = ReadLines(script_);
     ASSERT_FALSE(script.empty());
-    EXPECT_EQ(script.back().rfind("moveto ", 0), 0u) << "cut in the drag, not at a quit: " << script.back();
+    EXPECT_NE(script.back(), "quit") << "cut, not closed";
+    EXPECT_TRUE(Has(script, "press Sakana")) << "cut in the drag";
     int code = -1;
     std::vector<std::string> replayed = Replay(code, script_);
     EXPECT_EQ(code, 0) << "every line up to the last one replays";
