@@ -1,5 +1,7 @@
 #include "platform/animator.h"
 
+#include <memory>
+
 #include <algorithm>
 
 #include "platform/runtime.h"
@@ -35,7 +37,16 @@ Clip& Clip::MoveBy(double t, GameObject* o, Vec3 delta, double seconds) {
 }
 
 Clip& Clip::Hop(double t, GameObject* o, float height, double half) {
-    return MoveBy(t, o, {0, height, 0}, half).MoveBy(t + half, o, {0, -height, 0}, half);
+    // Keys fire on the first frame at or after their time, so a move may still be under way
+    // when the next begins and replaces it: take off from where the running move lands, and
+    // come down to that same point rather than by the way up.
+    auto start = std::make_shared<Vec3>();
+    length = std::max(length, t + 2 * half);
+    At(t, [=] {
+        *start = Tween::Destination(o);
+        Tween::MoveTo(o, *start + Vec3{0, height, 0}, half);
+    });
+    return At(t + half, [=] { Tween::MoveTo(o, *start, half); });
 }
 Clip& Clip::ScaleTo(double t, GameObject* o, Vec3 scale, double seconds) {
     length = std::max(length, t + seconds);

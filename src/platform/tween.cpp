@@ -65,6 +65,12 @@ bool Running(GameObject* o) {
     return o && std::any_of(List().begin(), List().end(), [&](const Active& a) { return a.object == o->Id(); });
 }
 
+Vec3 Destination(GameObject* o) {
+    for (const Active& a : List())
+        if (a.object == o->Id() && a.prop == Prop::Position) return a.to;
+    return o->localPosition;
+}
+
 void AdvanceAll(double) {
     double now = Runtime::Get().time;
     auto& l = List();

@@ -10,6 +10,8 @@ void MoveBy(GameObject* o, Vec3 localDelta, double seconds, Ease ease = Ease::Ou
 void MoveTo(GameObject* o, Vec3 local, double seconds, Ease ease = Ease::Linear);
 void FadeTo(GameObject* o, float alpha, double seconds, Ease ease = Ease::Linear);
 bool Running(GameObject* o);
+// Where the object's running move takes it, or where it is when none runs.
+Vec3 Destination(GameObject* o);
 void AdvanceAll(double dt);
 void Reset();
 }  // namespace Tween

@@ -265,6 +265,24 @@ TEST_F(EngineTest, AnimatorClipStartsWhenItsParameterTurnsTrue) {
     EXPECT_TRUE(s->Find("mark")->activeSelf());
 }
 
+TEST_F(EngineTest, AHopLandsExactlyWhereItTookOffAtAnyFrameRate) {
+    for (double fps : {60.0, 30.0, 24.0, 7.0}) {
+        SCOPED_TRACE(fps);
+        BuildList::Clear();
+        BuildList::Register(0, "A", [](Scene& s) {
+            GameObject& cat = s.Create("cat");
+            cat.localPosition = {10, -300, 0};
+            cat.AddComponent<Animator>()->OnTrue("OK").Hop(0.1, &cat, 40).Hop(0.4, &cat, 25, 0.12);
+        });
+        Runtime::Get().LoadNow(0);
+        GameObject* cat = Runtime::Get().Active()->Find("cat");
+        cat->GetComponent<Animator>()->SetBool("OK", true);
+        for (int i = 0; i < static_cast<int>(fps); ++i) Runtime::Get().Frame(1.0 / fps);
+        EXPECT_FLOAT_EQ(cat->localPosition.x, 10);
+        EXPECT_FLOAT_EQ(cat->localPosition.y, -300);
+    }
+}
+
 TEST_F(EngineTest, RandomRangeIsSeededAndInRange) {
     Runtime::Get().Seed(7);
     std::vector<int> a;
