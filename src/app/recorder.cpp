@@ -138,13 +138,6 @@ std::vector<std::string> ScriptRecorder::Lines::TakeDone() {
     return out;
 }
 
-std::vector<std::string> ScriptRecorder::Lines::Open() const {
-    Lines copy = *this;
-    copy.done_.clear();
-    copy.Settle();
-    return copy.TakeDone();
-}
-
 // ---- the recorder ------------------------------------------------------------------------
 
 ScriptRecorder::~ScriptRecorder() {

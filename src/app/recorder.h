@@ -47,7 +47,6 @@ public:
         // Everything, the wait and the press still open included, as final lines.
         void Settle();
         std::vector<std::string> TakeDone();
-        std::vector<std::string> Open() const;  // the lines still open, as they stand
 
     private:
         void Wait();
