@@ -56,7 +56,13 @@ line_case 'moveto 1e7 0\n' "expected: moveto TARGET or moveto X Y"
 line_case 'seed -1\n' "expected: seed N"
 line_case 'seed 2147483648\n' "expected: seed N"
 line_case 'screen 0 1920\n' "expected: screen WIDTH HEIGHT"
+line_case 'screen 1080 99999\n' "expected: screen WIDTH HEIGHT"
 line_case 'screen 1080\n' "expected: screen WIDTH HEIGHT"
+# On a wide screen the next room stands beside the frame, in the bars: not on screen.
+line_case 'screen 1920 1080\nload Stage14\nwait 0.5\ntap RightRoom\n' "is outside the visible screen"
+# A named display that is not there: said, and no window on the offscreen driver.
+out="$(env -u SDL_VIDEODRIVER -u WAYLAND_DISPLAY DISPLAY=:987 "$bin" --frames 3 2>&1)"; code=$?
+[ $code -eq 1 ] && [[ "$out" == *'cannot open the display ":987" (DISPLAY)'* ]] || { echo "FAIL: a display that cannot be opened: exit $code, $out"; fail=1; }
 mkdir -p "$tmp/folder.play"
 out="$("$bin" play --quiet "$tmp/folder.play" 2>&1 >/dev/null)"; code=$?
 [ $code -eq 2 ] && [[ "$out" == *"is a folder"* ]] || { echo "FAIL: a folder as the script: exit $code, $out"; fail=1; }

@@ -44,7 +44,8 @@ script lines ('#' starts a comment):
   tap X Y | press X Y | moveto X Y   at a point in design units (origin at the centre, y up)
   wait SECONDS | until CONDITION within SECONDS | ads finished|skipped|failed|unready
   background | foreground | quit | kill | expect CONDITION | shot FILE.png
-  seed N (as --seed N) | screen WIDTH HEIGHT (the screen's size in pixels, 1080 1920 until set)
+  seed N (as --seed N)
+  screen WIDTH HEIGHT (the screen's size in pixels, 1080 1920 until set; shots draw at it)
 conditions:
   scene NAME | active TARGET | inactive TARGET | text TARGET "..." | sprite TARGET PATH
   pref KEY VALUE | at TARGET X Y | anim TARGET PARAM true|false | trace "..." | no-trace "..."

@@ -279,10 +279,12 @@ private:
             return {};
         }
         if (c == "screen") {
-            // A window of another size or shape: the camera fits it on the next frame.
+            // A window resized, or a phone of another shape: the fit follows before anything
+            // is looked at or pressed.
             auto& rt = Runtime::Get();
             rt.screenWidth = Int(a[0]);
             rt.screenHeight = Int(a[1]);
+            rt.NoteScreenSize();
             return {};
         }
         if (c == "quit") {
@@ -381,7 +383,8 @@ private:
         }
         if (c == "shot") {
             std::string file = opt_.shotsDir.empty() ? a[0] : opt_.shotsDir + "/" + a[0];
-            if (!Render::SaveShot(file)) return {1, Where() + "could not save the screenshot " + file};
+            auto& rt = Runtime::Get();
+            if (!Render::SaveShot(file, rt.screenWidth, rt.screenHeight)) return {1, Where() + "could not save the screenshot " + file};
             return {};
         }
         return Error("unknown command \"" + c + "\"");

@@ -23,6 +23,14 @@ struct Vec3 {
     friend bool operator==(Vec3, Vec3) = default;
 };
 
+// An axis-aligned rectangle: lower-left corner and size (units or pixels, y up).
+struct Rect {
+    float x = 0, y = 0, w = 0, h = 0;
+    bool Contains(Vec2 p) const { return p.x >= x && p.x <= x + w && p.y >= y && p.y <= y + h; }
+    bool Overlaps(const Rect& o) const { return x < o.x + o.w && o.x < x + w && y < o.y + o.h && o.y < y + h; }
+    friend bool operator==(Rect, Rect) = default;
+};
+
 // Colour channels 0-1, as the game sets them.
 struct Color {
     float r = 1, g = 1, b = 1, a = 1;

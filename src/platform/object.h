@@ -29,6 +29,9 @@ public:
     virtual void OnPointerDrag() {}
     virtual void OnPointerUp() {}
     virtual void OnApplicationPause(bool paused) {}
+    // The screen changed size (a window resized, a screenshot of another shape): called
+    // before the pointer is mapped, so nothing waits a frame for the new fit.
+    virtual void OnScreenResize() {}
     // Components that take presses themselves (draggable items) make their object a hit target.
     virtual bool TakesPointer() const { return false; }
 

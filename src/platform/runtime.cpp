@@ -232,15 +232,18 @@ std::vector<GameObject*> Runtime::DrawOrder() const {
 }
 
 namespace {
-bool RectContains(const GameObject* o, Vec2 p) {
+bool RectContains(const GameObject* o, Vec2 p, bool toScreenEdges) {
     Vec3 c = o->WorldPosition();
     Vec3 s = o->WorldScale();
     float hw = std::abs(o->size.x * s.x) / 2, hh = std::abs(o->size.y * s.y) / 2;
+    if (toScreenEdges) return p.x >= c.x - hw && p.x <= c.x + hw;  // it reaches the top and bottom of any screen
     return p.x >= c.x - hw && p.x <= c.x + hw && p.y >= c.y - hh && p.y <= c.y + hh;
 }
 }  // namespace
 
 GameObject* Runtime::HitTest(Vec2 world) const {
+    // The bars beside the game's frame are not the game.
+    if (!Camera::main()->InFrame(world)) return nullptr;
     auto order = DrawOrder();
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
         GameObject* o = *it;
@@ -256,7 +259,7 @@ GameObject* Runtime::HitTest(Vec2 world) const {
         auto* b = o->GetComponent<Button>();
         auto* img = o->GetComponent<Image>();
         bool target = takesPointer || (b && b->enabled) || (img && img->enabled && img->raycastTarget);
-        if (target && RectContains(o, world)) return o;
+        if (target && RectContains(o, world, img && img->enabled && img->raycastTarget && img->extendToScreenEdges)) return o;
     }
     return nullptr;
 }
@@ -326,7 +329,16 @@ void Runtime::RunUpdates() {
     }
 }
 
+void Runtime::NoteScreenSize() {
+    if (screenWidth == notedWidth_ && screenHeight == notedHeight_) return;
+    notedWidth_ = screenWidth;
+    notedHeight_ = screenHeight;
+    for (Component* c : std::vector<Component*>(components_))
+        if (c && c->started && c->IsActiveAndEnabled()) c->OnScreenResize();
+}
+
 void Runtime::Frame(double dt) {
+    NoteScreenSize();
     ++frame;
     deltaTime = dt;
     time += dt;

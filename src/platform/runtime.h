@@ -36,6 +36,10 @@ public:
     long frame = 0;
     int screenWidth = 1080;   // pixels
     int screenHeight = 1920;
+    // Tells the started components when the screen size differs from the last one they
+    // heard of (OnScreenResize). Every frame does it first; so does a screenshot of
+    // another size, before and after it draws.
+    void NoteScreenSize();
 
     void QueuePointer(PointerEvent e) { pointerQueue_.push_back(e); }
     Vec2 pointerScreen;       // last pointer position
@@ -110,6 +114,7 @@ private:
     std::vector<std::pair<std::string, int>> pendingUnloads_;  // name, frames to go
     std::vector<std::uint64_t> purge_;
     std::vector<std::function<void()>> posted_;
+    int notedWidth_ = 0, notedHeight_ = 0;
     GameObject* pressed_ = nullptr;
     std::uint64_t pressedId_ = 0;
     std::uint64_t order_ = 0;

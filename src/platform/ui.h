@@ -20,6 +20,10 @@ public:
     Color color;
     bool raycastTarget = false;  // a blocking image (covering panels, overlays) swallows presses
     bool preserveAspect = false;
+    // A full-screen backdrop: its top row is also stretched up to the top of the screen and
+    // its bottom row down to the bottom (a plain colour fills the column), so a screen
+    // taller than the design shows more street, not bars. Blocking, it blocks that column.
+    bool extendToScreenEdges = false;
     void SetSprite(const std::string& resourcePath);
     std::string SpritePath() const;
 };
@@ -33,6 +37,9 @@ public:
     Align alignment = Align::MiddleCenter;
     bool wrap = true;
     bool bold = false;
+    // A caption (a button's label): never wrapped, its font made smaller where the text
+    // would be wider than its box. Drawing only: the text and its size stay as set.
+    bool bestFit = false;
 };
 
 class Button : public Component {

@@ -2,6 +2,7 @@
 // the letter), 38 the letter route (with the review request).
 #include "results/clear_scene_manager.h"
 #include "results/clear_true_scene_manager.h"
+#include "scenes/camera_rig.h"
 #include "scenes/kit.h"
 #include "scenes/registry.h"
 #include "shell/lang_manager.h"
@@ -15,7 +16,7 @@ struct Celebration {
 // The street, the happy cats and the stars; the "Clear" clip makes them jump.
 Celebration Party(Scene& s, GameObject* ui, const char* friendCoat) {
     GameObject& p = Kit::Node(s, "panelPalent", ui);
-    Kit::Picture(s, "street", &p, {0, 0}, "kit/bg/street_day", {1080, 1920});
+    Kit::Backdrop(s, "street", &p, "kit/bg/street_day");
     GameObject* kitten = Kit::Picture(s, "kitten", &p, {-60, -390}, "kit/cats/kitten_happy", {188, 216}).gameObject;
     GameObject* mother = Kit::Picture(s, "mother", &p, {220, -340}, "kit/cats/mike_happy_left", {260, 300}).gameObject;
     GameObject* pal = Kit::Picture(s, "friend", &p, {-320, -340}, friendCoat, {260, 300}).gameObject;
@@ -41,7 +42,8 @@ Celebration Party(Scene& s, GameObject* ui, const char* friendCoat) {
 }
 
 Text& TopButton(Scene& s, GameObject* ui, std::function<void()> call) {
-    Button& b = Kit::PictureButton(s, "topButton", ui, {0, -780}, {380, 150}, "UI/kit/button", "OnTapBack",
+    // Clear of the stage banner, still up after the all-clear (it covers y < -810 on 9:16).
+    Button& b = Kit::PictureButton(s, "topButton", ui, {0, -700}, {380, 150}, "UI/kit/button", "OnTapBack",
                                    std::move(call));
     Text& t = Kit::Label(s, "top", b.gameObject, {0, 4}, {360, 110}, "", 60, Color::White());
     t.bold = true;
@@ -49,6 +51,7 @@ Text& TopButton(Scene& s, GameObject* ui, std::function<void()> call) {
 }
 
 void BuildClearScene(Scene& s) {
+    AddMainCamera(s);
     Kit::Node(s, "LangManager").AddComponent<LangManager>();
     auto* m = Kit::Node(s, "ClearSceneManager").AddComponent<ClearSceneManager>();
     GameObject& ui = Kit::Layer(s, "Canvas", 0);
@@ -67,6 +70,7 @@ void BuildClearScene(Scene& s) {
 }
 
 void BuildClearTrueScene(Scene& s) {
+    AddMainCamera(s);
     Kit::Node(s, "LangManager").AddComponent<LangManager>();
     auto* m = Kit::Node(s, "ClearTrueSceneManager").AddComponent<ClearTrueSceneManager>();
     GameObject& ui = Kit::Layer(s, "Canvas", 0);

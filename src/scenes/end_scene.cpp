@@ -3,6 +3,7 @@
 #include "scenes/hint_menu_ui.h"
 #include "results/back_to_title.h"
 #include "results/end_scene_manager.h"
+#include "scenes/camera_rig.h"
 #include "scenes/kit.h"
 #include "scenes/registry.h"
 #include "services/ad_count.h"
@@ -11,6 +12,7 @@
 
 namespace {
 const Color kInk = Color::Hex("#3b2f2f");
+constexpr float kHintMenuLift = 320;
 
 // A one-shot pop-in for a button that appears with the layout.
 void PopIn(Animator& a, const char* param, GameObject* o) {
@@ -37,13 +39,16 @@ Button& SmallButton(Scene& s, const char* name, GameObject* parent, Vec2 pos, co
 }
 
 void BuildEndScene(Scene& s) {
+    AddMainCamera(s);
     Kit::Node(s, "LangManager").AddComponent<LangManager>();
 
     // The hint menu starts before the result controller, so it reads "STAGE" before a
     // clear advances it and offers the hints of the stage just played.
     GameObject& hintRoot = Kit::Node(s, "EndHintoManager");
     auto* hints = hintRoot.AddComponent<EndHintoManager>();
-    HintMenuUi::Build(s, hintRoot, *hints);
+    // The menu and its hint windows stand above the large banner (its top is at y = -210 on
+    // every screen shape), so each entry, the third hint's too, can be pressed.
+    HintMenuUi::Build(s, hintRoot, *hints, kHintMenuLift);
 
     auto* end = Kit::Node(s, "EndSceneManager").AddComponent<EndSceneManager>();
     auto* share = Kit::Node(s, "ShareController").AddComponent<ShareController>();
@@ -51,10 +56,12 @@ void BuildEndScene(Scene& s) {
     auto* title = Kit::Node(s, "BackToTitle").AddComponent<BackToTitle>();
 
     GameObject& ui = Kit::Layer(s, "Canvas", 0);
-    end->imageback = Kit::Picture(s, "imageback", &ui, {0, 0}, "image/Result/back", {1080, 1920}).gameObject;
+    end->imageback = Kit::Backdrop(s, "imageback", &ui, "image/Result/back").gameObject;
     // Everything sits above y = -210: the large banner, a medium rectangle at the bottom of the
     // screen, covers the lower 750 units of a 9:16 screen while the scene shows.
-    Text& heading = Kit::Label(s, "resolteText", &ui, {0, 700}, {760, 180}, "", 120, kInk);
+    // Above the success circle even at its largest (1.05 of 600 around y = 360, so up to
+    // 675), between the two top buttons.
+    Text& heading = Kit::Label(s, "resolteText", &ui, {0, 785}, {640, 160}, "", 120, kInk);
     heading.bold = true;
     end->resolteText = &heading;
 

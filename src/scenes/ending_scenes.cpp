@@ -2,6 +2,7 @@
 // letter posted in stage 17 travels to its reader, who comes for the kitten).
 #include "results/ending_manager.h"
 #include "results/translation.h"
+#include "scenes/camera_rig.h"
 #include "scenes/kit.h"
 #include "scenes/registry.h"
 #include "shell/sound_controller.h"
@@ -17,6 +18,7 @@ struct Ending {
 };
 
 Ending Common(Scene& s) {
+    AddMainCamera(s);
     Ending e{};
     e.manager = Kit::Node(s, "EndingManager").AddComponent<EndingManager>();
     Kit::Node(s, "Translation").AddComponent<Translation>();
@@ -30,9 +32,11 @@ Ending Common(Scene& s) {
 void Finish(Scene& s, Ending& e) {
     GameObject* ui = e.panel->Parent();
     Image& curtain = Kit::Rect(s, "curtain", e.panel, {0, 0}, {3000, 4000}, Color::Hex("#1d1a2e00"));
+    curtain.extendToScreenEdges = true;
     e.curtain = curtain.gameObject;
     EndingManager* m = e.manager;
-    e.endButton = Kit::PictureButton(s, "endButton", ui, {400, -800}, {150, 200}, "UI/kit/arrow_right",
+    // Clear of the stage banner, still up after the all-clear (it covers y < -810 on 9:16).
+    e.endButton = Kit::PictureButton(s, "endButton", ui, {400, -690}, {150, 200}, "UI/kit/arrow_right",
                                      "OnTapButton", [m] { m->OnTapButton(); })
                       .gameObject;
     e.endButton->SetActive(false);
@@ -50,7 +54,7 @@ GameObject* Cat(Scene& s, const char* name, GameObject* parent, Vec2 pos, const 
 void BuildNormalEnding(Scene& s) {
     Ending e = Common(s);
     GameObject* p = e.panel;
-    Kit::Picture(s, "street", p, {0, 0}, "kit/bg/street_evening", {1080, 1920});
+    Kit::Backdrop(s, "street", p, "kit/bg/street_evening");
     GameObject* house = Kit::Picture(s, "house", p, {280, -90}, "image/Ending/house", {520, 620}).gameObject;
     GameObject* mother = Cat(s, "mother", p, {300, -330}, "mike_normal_left");
     GameObject* kitten = Cat(s, "kitten", p, {-760, -390}, "kitten_normal", true);
@@ -91,14 +95,14 @@ void BuildLetterEnding(Scene& s) {
 
     // 1: the letter goes into the post box.
     GameObject& post = Kit::Node(s, "postScene", p);
-    Kit::Picture(s, "street", &post, {0, 0}, "kit/bg/street_day", {1080, 1920});
+    Kit::Backdrop(s, "street", &post, "kit/bg/street_day");
     Kit::Picture(s, "postbox", &post, {-300, -300}, "kit/props/postbox", {200, 380});
     GameObject* letter = Kit::Picture(s, "letter", &post, {-300, 260}, "kit/items/letter", {160, 110}).gameObject;
     GameObject* kitten = Cat(s, "kitten", &post, {-40, -390}, "kitten_normal", true);
 
     // 2: the letter's journey over the town.
     GameObject& sky = Kit::Node(s, "skyScene", p);
-    Kit::Rect(s, "sky", &sky, {0, 0}, {1080, 1920}, Color::Hex("#cfe8f5"));
+    Kit::Rect(s, "sky", &sky, {0, 0}, {1080, 1920}, Color::Hex("#cfe8f5")).extendToScreenEdges = true;
     Kit::Picture(s, "cloud", &sky, {-260, 420}, "image/Ending/cloud", {360, 180});
     Kit::Picture(s, "cloud-2", &sky, {300, -120}, "image/Ending/cloud", {300, 150});
     Kit::Picture(s, "cloud-3", &sky, {-200, -560}, "image/Ending/cloud", {420, 210});
@@ -107,7 +111,7 @@ void BuildLetterEnding(Scene& s) {
 
     // 3: the reader at home gets it, and comes for the kitten.
     GameObject& home = Kit::Node(s, "homeScene", p);
-    Kit::Picture(s, "street-2", &home, {0, 0}, "kit/bg/street_evening", {1080, 1920});
+    Kit::Backdrop(s, "street-2", &home, "kit/bg/street_evening");
     GameObject* house = Kit::Picture(s, "house", &home, {280, -90}, "image/Ending/house", {520, 620}).gameObject;
     GameObject* reader = Cat(s, "reader", &home, {300, -330}, "siro_normal_left");
     GameObject* arriving = Kit::Picture(s, "arrivingLetter", &home, {-600, 700}, "kit/items/letter", {160, 110}).gameObject;

@@ -90,7 +90,7 @@ void BuildFirstScene(Scene& s) {
     GameObject& canvas = Kit::Layer(s, "Canvas", 0);
     auto* m = s.Create("FirstSceneManager").AddComponent<FirstSceneManager>();
 
-    Kit::Picture(s, "Background", &canvas, {0, 0}, "kit/bg/street_day", {1080, 1920});
+    Kit::Backdrop(s, "Background", &canvas, "kit/bg/street_day");
     BuildTitle(s, &canvas, *m);
 
     // The panel rises into place a moment after the title.

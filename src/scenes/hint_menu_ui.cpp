@@ -18,13 +18,13 @@ Text& Caption(Scene& s, const std::string& name, GameObject* parent, Vec2 pos, i
 }
 }  // namespace
 
-void Build(Scene& s, GameObject& root, HintMenu& menu) {
+void Build(Scene& s, GameObject& root, HintMenu& menu, float lift) {
     root.AddComponent<Canvas>()->sortOrder = 40;
     HintMenu* m = &menu;
     const std::string open = IsJapanese() ? "ヒント" : "Hint";
 
     menu.panel = Kit::Cover(s, "panel", &root, Color::Black(0.55f)).gameObject;
-    Image& window = Kit::Picture(s, "hintoMenu", &root, {0, 40}, "UI/kit/panel", {900, 1100});
+    Image& window = Kit::Picture(s, "hintoMenu", &root, {0, 40 + lift}, "UI/kit/panel", {900, 1100});
     window.raycastTarget = true;
     GameObject* w = window.gameObject;
     menu.hintoMenu = w;
@@ -48,18 +48,19 @@ void Build(Scene& s, GameObject& root, HintMenu& menu) {
         Button& b = Kit::PictureButton(s, Indexed("hintoButton", k), w, at, {640, 170}, "UI/kit/button",
                                        "OnHinto(" + std::to_string(k) + ")", [m, k] { m->OnHinto(k); });
         menu.hintoButton[k] = b.gameObject;
-        menu.mokujiHinto[k] = &Caption(s, Indexed("mokujiHinto", k), b.gameObject, {0, 48}, 32, false);
-        *unlock[k] = &Caption(s, unlockName[k], b.gameObject, {0, -14}, 52, true);
+        // Both lines on the orange face, the small one clear of the highlight stripe.
+        menu.mokujiHinto[k] = &Caption(s, Indexed("mokujiHinto", k), b.gameObject, {0, 30}, 30, true);
+        *unlock[k] = &Caption(s, unlockName[k], b.gameObject, {0, -20}, 52, true);
 
         Button& r = Kit::PictureButton(s, Indexed("noMovieHinto", k), w, at, {640, 170}, "UI/kit/button",
                                        "OnHinto(" + std::to_string(k) + ")", [m, k] { m->OnHinto(k); });
         r.gameObject->GetComponent<Image>()->color = Color::Hex("#ffe6a8");
         menu.noMovieHinto[k] = r.gameObject;
-        Text& tag = Caption(s, tagName[k], r.gameObject, {0, 48}, 32, false);
+        Text& tag = Caption(s, tagName[k], r.gameObject, {0, 30}, 30, true);
         tag.text = open;
         tag.color = Color::Hex("#3b2f2f");
         *reopenTag[k] = &tag;
-        Text& again = Caption(s, reopenName[k], r.gameObject, {0, -14}, 52, true);
+        Text& again = Caption(s, reopenName[k], r.gameObject, {0, -20}, 52, true);
         again.color = Color::Hex("#3b2f2f");
         *reopen[k] = &again;
 
@@ -76,7 +77,7 @@ void Build(Scene& s, GameObject& root, HintMenu& menu) {
     menu.hinto.assign(3, nullptr);
     menu.hintoText.assign(3, nullptr);
     for (int k = 0; k < 3; ++k) {
-        GameObject& h = Kit::Node(s, Indexed("hinto", k), &root);
+        GameObject& h = Kit::Node(s, Indexed("hinto", k), &root, {0, lift});
         menu.hinto[k] = &h;
         Kit::Cover(s, Indexed("hintoCover", k), &h, Color::Black(0.35f));
         Kit::Picture(s, Indexed("hintoWindow", k), &h, {0, 0}, "UI/kit/panel_small", {800, 560});

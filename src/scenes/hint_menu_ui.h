@@ -9,8 +9,9 @@
 class HintMenu;
 
 namespace HintMenuUi {
-// Fills `menu` with objects built under `root` (which gets its own layer above the scene).
-void Build(Scene& s, GameObject& root, HintMenu& menu);
+// Fills `menu` with objects built under `root` (which gets its own layer above the scene);
+// `lift` raises the menu and the hint windows (units), to keep them clear of a banner.
+void Build(Scene& s, GameObject& root, HintMenu& menu, float lift = 0);
 // The round bulb button that opens the menu.
 GameObject& OpenButton(Scene& s, GameObject* parent, HintMenu& menu, const std::string& name, Vec2 pos);
 }  // namespace HintMenuUi

@@ -1,5 +1,7 @@
 #include "scenes/kit.h"
 
+#include <algorithm>
+
 #include "platform/resources.h"
 
 namespace Kit {
@@ -33,6 +35,8 @@ Image& Rect(Scene& s, const std::string& name, GameObject* parent, Vec2 pos, Vec
     return *img;
 }
 
+float CaptionMargin(Vec2 button) { return std::min(0.25f * button.y, 0.12f * button.x); }
+
 Text& Label(Scene& s, const std::string& name, GameObject* parent, Vec2 pos, Vec2 size, const std::string& text,
             int fontSize, Color color) {
     GameObject& o = Node(s, name, parent, pos, size);
@@ -40,6 +44,12 @@ Text& Label(Scene& s, const std::string& name, GameObject* parent, Vec2 pos, Vec
     t->text = text;
     t->fontSize = fontSize;
     t->color = color;
+    if (parent && parent->GetComponent<Button>() && parent->size.x > 0) {
+        // A button's caption keeps clear of the rounded ends, and a longer word (another
+        // language's) is drawn smaller rather than over the edge.
+        t->bestFit = true;
+        o.size.x = std::min(o.size.x, parent->size.x - 2 * CaptionMargin(parent->size));
+    }
     return *t;
 }
 
@@ -67,6 +77,13 @@ Button& PictureButton(Scene& s, const std::string& name, GameObject* parent, Vec
 Image& Cover(Scene& s, const std::string& name, GameObject* parent, Color color) {
     Image& img = Rect(s, name, parent, {0, 0}, {3000, 4000}, color);
     img.raycastTarget = true;
+    img.extendToScreenEdges = true;
+    return img;
+}
+
+Image& Backdrop(Scene& s, const std::string& name, GameObject* parent, const std::string& sprite) {
+    Image& img = Picture(s, name, parent, {0, 0}, sprite, {1080, 1920});
+    img.extendToScreenEdges = true;
     return img;
 }
 

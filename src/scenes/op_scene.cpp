@@ -46,9 +46,9 @@ void BuildOPScene(Scene& s) {
 
     GameObject& panel = Kit::Node(s, "panelPalent", &canvas);
     m->panelPalent = &panel;
-    Kit::Picture(s, "StreetDay", &panel, {0, 0}, "kit/bg/street_day", {1080, 1920});
-    GameObject* evening = Kit::Picture(s, "StreetEvening", &panel, {0, 0}, "kit/bg/street_evening", {1080, 1920}).gameObject;
-    GameObject* night = Kit::Picture(s, "StreetNight", &panel, {0, 0}, "image/haikei_night", {1080, 1920}).gameObject;
+    Kit::Backdrop(s, "StreetDay", &panel, "kit/bg/street_day");
+    GameObject* evening = Kit::Backdrop(s, "StreetEvening", &panel, "kit/bg/street_evening").gameObject;
+    GameObject* night = Kit::Backdrop(s, "StreetNight", &panel, "image/haikei_night").gameObject;
     // Evening and night fade in over the day.
     evening->GetComponent<Image>()->color = Color::White(0);
     night->GetComponent<Image>()->color = Color::White(0);
@@ -67,7 +67,9 @@ void BuildOPScene(Scene& s) {
 
     Captions cap = BuildCaptions(s, &panel);
 
-    GameObject* card = Kit::Rect(s, "NextDayCard", &panel, {0, 0}, {1080, 1920}, Color::Hex("#fffaf0")).gameObject;
+    Image& cardImage = Kit::Rect(s, "NextDayCard", &panel, {0, 0}, {1080, 1920}, Color::Hex("#fffaf0"));
+    cardImage.extendToScreenEdges = true;
+    GameObject* card = cardImage.gameObject;
     Text& nextDay = Kit::Label(s, "nextDay", card, {0, 40}, {900, 200}, "", 110, kInk);
     nextDay.bold = true;
     m->nextDay = &nextDay;

@@ -12,7 +12,7 @@ void BuildSeniScene(Scene& s) {
     GameObject& canvas = Kit::Layer(s, "Canvas", 0);
     auto* m = s.Create("SeniSceneManager").AddComponent<SeniSceneManager>();
 
-    Kit::Picture(s, "Background", &canvas, {0, 0}, "kit/bg/street_day", {1080, 1920});
+    Kit::Backdrop(s, "Background", &canvas, "kit/bg/street_day");
     GameObject* board = Kit::Picture(s, "StageBoard", &canvas, {0, 250}, "UI/kit/panel_small", {820, 360}).gameObject;
     Text& label = Kit::Label(s, "stageText", board, {0, 0}, {760, 220}, "", 120, Color::Hex("#3b2f2f"));
     label.bold = true;

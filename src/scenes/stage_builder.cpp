@@ -127,8 +127,23 @@ GameObject& StageSceneBuilder::Room(GameObject* room, const std::string& backdro
         Image* img = room->GetComponent<Image>();
         if (!img) img = room->AddComponent<Image>();
         img->SetSprite(backdrop);
+        img->extendToScreenEdges = true;  // sky and road reach the edges of a taller screen
     }
     return *room;
+}
+
+void StageSceneBuilder::ExtendBackdrops() {
+    // A street may bring its own full-screen picture: a room of its own inside PanleWalls,
+    // or a design-sized picture laid over a room. Either reaches a taller screen's edges too.
+    auto fullScreen = [](const GameObject* o) {
+        const Image* img = o->GetComponent<Image>();
+        return img && img->sprite && o->size == designSize && o->localScale == Vec3(1, 1, 1);
+    };
+    for (GameObject* room : panleWalls_->Children()) {
+        if (fullScreen(room)) room->GetComponent<Image>()->extendToScreenEdges = true;
+        for (GameObject* o : room->Children())
+            if (fullScreen(o) && o->localPosition == Vec3()) o->GetComponent<Image>()->extendToScreenEdges = true;
+    }
 }
 
 GameObject& StageSceneBuilder::LeftRoom(const std::string& backdrop) { return Room(rooms_[0], backdrop); }
@@ -226,6 +241,7 @@ BuildList::Builder StageScene(void (*build)(StageSceneBuilder&)) {
     return [build](Scene& s) {
         StageSceneBuilder b(s);
         build(b);
+        b.ExtendBackdrops();
     };
 }
 

@@ -82,6 +82,11 @@ public:
     template <class T>
     GameObject& DropTarget(GameObject& room, Vec2 pos, Vec2 size, const std::string& sprite = {});
 
+    // Marks the street's full-screen pictures that are not a room's backdrop (a room a
+    // stage adds itself, a design-sized picture at a room's centre) to reach the screen's
+    // top and bottom. Run once the stage's builder is done.
+    void ExtendBackdrops();
+
     // `base`, or `base-2`, `base-3`... if one of the scene's own objects has it already.
     std::string FreeName(const std::string& base) const;
 

@@ -80,7 +80,7 @@ void BuildStageSelectScene(Scene& s) {
     GameObject& canvas = Kit::Layer(s, "Canvas", 0);
     auto* m = s.Create("SelectManager").AddComponent<SelectManager>();
 
-    Kit::Picture(s, "Background", &canvas, {0, 0}, "kit/bg/street_shops", {1080, 1920});
+    Kit::Backdrop(s, "Background", &canvas, "kit/bg/street_shops");
 
     SmallButton(s, "TopButton", &canvas, {-390, 880}, "OnTapTop", [m] { m->OnTapTop(); }, "タイトル", "Title");
     Text& heading = Kit::Label(s, "stageText", &canvas, {0, 880}, {520, 110}, "STAGE SELECT", 64, kInk);

@@ -1,6 +1,7 @@
 #pragma once
-// Keeps the visible width of the 9:16 design on any screen shape: a taller screen sees
-// more above and below, a wider one less.
+// Keeps the 9:16 design whole on any screen shape, refitted whenever the screen changes:
+// a screen narrower than the design shows the design width and more above and below; a
+// wider one shows the design height, with the game's frame centred between bars.
 #include "platform/math.h"
 #include "platform/object.h"
 
@@ -13,12 +14,13 @@ public:
     Camera* targetCamera = nullptr;  // the camera on this object when left empty
     bool isUpdateOnRuntime = true;
     float startOrthographicSize = 0;
-    float defaultAspect = 0;
+    float defaultAspect = 0;  // the design's width / height, whatever the screen's shape
     float currentAspect = 0;
 
     void Awake() override;
     void Start() override;
     void Update() override;
+    void OnScreenResize() override;
 
 private:
     void Fit();

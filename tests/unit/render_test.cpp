@@ -11,6 +11,7 @@
 #include <functional>
 #include <optional>
 
+#include "shell/aspect_fit_camera.h"
 #include "shell/sound_bank.h"
 #include "app/boot.h"
 #include "platform/camera.h"
@@ -204,6 +205,49 @@ TEST_F(RenderTest, ShotIsAPngOfTheAskedSizeAndLeavesTheScreenSizeAlone) {
     EXPECT_FALSE(Render::SaveShot((dir_ / "bad.png").string(), 0, 640));
 }
 
+// A full-screen backdrop fills a screen taller than the design with its edge rows; a
+// screen wider than it shows the frame between bars: not the next room, and the banner
+// inside the frame. The camera fits the picture's shape, whatever the screen's.
+TEST_F(RenderTest, BackdropReachesATallScreensEdgesAndAWideOneShowsTheFrameBetweenBars) {
+    WriteSvg("test/street", R"(<svg xmlns="http://www.w3.org/2000/svg" width="1080" height="1920" viewBox="0 0 1080 1920">)"
+                            R"(<rect width="1080" height="1920" fill="#ff0000"/><rect width="1080" height="300" fill="#00ff00"/>)"
+                            R"(<rect y="1620" width="1080" height="300" fill="#0000ff"/></svg>)");
+    BuildList::Register(0, "RenderScene", [](Scene& s) {
+        GameObject& cam = s.Create("Camera");
+        cam.AddComponent<Camera>()->orthographicSize = 960;
+        cam.AddComponent<AspectFitCamera>();
+        RenderTest::Picture(s, "street", {0, 0}, "test/street").extendToScreenEdges = true;
+        RenderTest::Picture(s, "nextRoom", {1500, 0}, "test/street");
+    });
+    Runtime::Get().LoadNow(0);
+    Runtime::Get().Frame(1.0 / 60);
+
+    // A phone's 9:19.5, and a window whose picture is rasterized at a fractional height.
+    for (auto [w, h] : {std::pair{1080, 2340}, {430, 980}}) {
+        Offscreen* tall = Offscreen::For(w, h);
+        ASSERT_NE(tall, nullptr);
+        tall->Draw();
+        Rgb top = Split(tall->Pixel(w / 2, 1)), bottom = Split(tall->Pixel(w / 2, h - 2));
+        EXPECT_TRUE(Near(top, {0, 255, 0})) << w << "x" << h << " sky up to the top: " << Show(top);
+        EXPECT_TRUE(Near(bottom, {0, 0, 255})) << w << "x" << h << " road down to the bottom: " << Show(bottom);
+        EXPECT_TRUE(Near(Split(tall->Pixel(w / 2, h / 2)), {255, 0, 0})) << "the picture itself in the middle";
+    }
+
+    Banner::Show(Banner::Kind::Bottom, "");
+    Offscreen* wide = Offscreen::For(1920, 1080);
+    ASSERT_NE(wide, nullptr);
+    wide->Draw();
+    // The frame: 1080 units at 1080 / 1920 pixels each, centred: x 656 to 1264.
+    const Rgb bars{18, 16, 20}, banner{226, 228, 233};
+    EXPECT_TRUE(Near(Split(wide->Pixel(960, 540)), {255, 0, 0})) << "the frame's centre";
+    EXPECT_TRUE(Near(Split(wide->Pixel(640, 540)), bars)) << "left of the frame";
+    EXPECT_TRUE(Near(Split(wide->Pixel(1290, 540)), bars)) << "the next room does not show: "
+                                                            << Show(Split(wide->Pixel(1290, 540)));
+    EXPECT_TRUE(Near(Split(wide->Pixel(700, 1075)), banner)) << "the banner, inside the frame";
+    EXPECT_TRUE(Near(Split(wide->Pixel(600, 1075)), bars)) << "the banner stops at the frame";
+    EXPECT_TRUE(Near(Split(wide->Pixel(670, 1075)), {0, 0, 255})) << "a strip of road beside the 320-point banner";
+}
+
 TEST_F(RenderTest, ABrokenCacheFileIsRasterizedAgain) {
     Load(StreetScene);
     Offscreen::For(1080, 1920)->Draw();
@@ -395,6 +439,8 @@ TEST(RunWindowTest, NoDisplaySaysSoInOneLineAndReturnsOne) {
     const Case cases[] = {
         {"no-such-driver", nullptr, "no-such-driver"},
         {nullptr, nullptr, "neither DISPLAY nor WAYLAND_DISPLAY is set"},
+        // Named but not there: not SDL's offscreen driver, a window nobody sees.
+        {nullptr, ":987", "cannot open the display \":987\" (DISPLAY)"},
     };
     for (const Case& c : cases) {
         Env env{{"SDL_VIDEODRIVER", c.videoDriver}, {"DISPLAY", c.display}, {"WAYLAND_DISPLAY", nullptr}};

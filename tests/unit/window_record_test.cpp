@@ -209,6 +209,11 @@ TEST_F(WindowRecordTest, SessionReplaysHeadlessToTheSameTrace) {
         ASSERT_TRUE(Open(w, rec, [&played](const std::string& l) { played.push_back(l); }));
         Hand hand(w);
         ToStage2WithTheFish(hand);
+        // The window made as tall as a 9:19.5 phone: the rest is played in that shape.
+        SDL_Window* window = SDL_GetWindowFromID(1);
+        ASSERT_NE(window, nullptr);
+        SDL_SetWindowSize(window, kWidth, kWidth * 39 / 18);
+        hand.Steps(10);
         // The pause menu, opened and closed; the window loses the focus and gets it back.
         hand.Tap("@OnPose");
         hand.Steps(20);
@@ -220,7 +225,8 @@ TEST_F(WindowRecordTest, SessionReplaysHeadlessToTheSameTrace) {
         hand.Tap("@OnHintoMenu");
         hand.Tap("@OnHinto(0)");
         hand.Steps(static_cast<int>(AdvertOverlay::kSkippableAfter * 60) + 10);
-        SDL_FRect skip = AdvertOverlay().SkipButton(kWidth, kHeight);
+        auto& rt = Runtime::Get();  // a portrait window: the game's frame is all of it
+        SDL_FRect skip = AdvertOverlay().SkipButton(rt.screenWidth, rt.screenHeight);
         hand.TapWindowAt(static_cast<int>(skip.x + skip.w / 2), static_cast<int>(skip.y + skip.h / 2));
         hand.Tap("@OffHintoMenu");
         // A slow drag, off the icon's centre, that rests and wavers over the wrong dish.
@@ -248,7 +254,7 @@ TEST_F(WindowRecordTest, SessionReplaysHeadlessToTheSameTrace) {
     for (auto& l : script) text += l + "\n";
     // Objects by the names the runner finds them by (a name, else @Operation, else a path);
     // nothing named is a point.
-    for (const char* line : {"lang en", "pref STAGE 2", "pref STAGESUM 2", "screen 360 640", "boot", "tap StartButton",
+    for (const char* line : {"lang en", "pref STAGE 2", "pref STAGESUM 2", "screen 360 640", "boot", "screen 360 780", "tap StartButton",
                              "tap SakanaPickup", "tap PoseButton", "tap @OffPose", "background", "foreground",
                              "press Sakana", "# over SaraNG", "release", "quit"})
         EXPECT_NE(text.find(std::string("\n") + line + "\n"), std::string::npos) << "no line \"" << line << "\" in" << text;

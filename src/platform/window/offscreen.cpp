@@ -48,10 +48,12 @@ void Offscreen::Draw() {
     int w = rt.screenWidth, h = rt.screenHeight;
     rt.screenWidth = surface_->w;
     rt.screenHeight = surface_->h;
+    rt.NoteScreenSize();  // the camera fits the picture's shape, then the screen's again
     painter_->Draw();
     SDL_RenderFlush(renderer_);
     rt.screenWidth = w;
     rt.screenHeight = h;
+    rt.NoteScreenSize();
 }
 
 Uint32 Offscreen::Pixel(int x, int y) const {

@@ -35,15 +35,15 @@ void AdvertOverlay::Update(double dt) {
     if (elapsed_ >= kLength) Finish(Ads::Result::Finished);
 }
 
-SDL_FRect AdvertOverlay::SkipButton(int w, int h) const {
+SDL_FRect AdvertOverlay::SkipButton(int w, int h, float left) const {
     float bw = w * 0.42f, bh = w * 0.12f;
-    return {w - bw - w * 0.05f, h - bh - w * 0.08f, bw, bh};
+    return {left + w - bw - w * 0.05f, h - bh - w * 0.08f, bw, bh};
 }
 
-void AdvertOverlay::Pointer(const PointerEvent& e, int width, int height) {
+void AdvertOverlay::Pointer(const PointerEvent& e, int width, int height, float left) {
     if (!active_ || elapsed_ < kSkippableAfter) return;
     float x = e.screen.x, y = height - e.screen.y;
-    bool over = Inside(SkipButton(width, height), x, y);
+    bool over = Inside(SkipButton(width, height, left), x, y);
     if (e.kind == PointerEvent::Press) pressed_ = over;
     if (e.kind == PointerEvent::Release) {
         if (pressed_ && over) Finish(Ads::Result::Skipped);
@@ -51,18 +51,20 @@ void AdvertOverlay::Pointer(const PointerEvent& e, int width, int height) {
     }
 }
 
-void AdvertOverlay::Draw(Painter& p, int w, int h) const {
+void AdvertOverlay::Draw(Painter& p, int w, int h, float left) const {
     if (!active_) return;
     const SDL_Color white{255, 255, 255, 255}, dim{170, 174, 186, 255};
     int big = std::max(10, w / 12), small = std::max(8, w / 26);
-    p.Fill({0, 0, float(w), float(h)}, {30, 31, 38, 255});
-    p.Label(Japanese() ? "広告" : "Advertisement", big, {0, h * 0.30f, float(w), float(big) * 2}, white, true);
+    // The advert fills the window; its words and button keep to the game's frame.
+    p.Fill({0, 0, left * 2 + w, float(h)}, {30, 31, 38, 255});
+    p.Label(Japanese() ? "広告" : "Advertisement", big, {left, h * 0.30f, float(w), float(big) * 2}, white, true);
     p.Label(Japanese() ? "ここで動画広告が流れます" : "A video advert would play here", small,
-            {w * 0.1f, h * 0.30f + big * 2.2f, w * 0.8f, float(small) * 3}, dim);
-    int left = static_cast<int>(std::ceil(kLength - elapsed_));
-    std::string ends = Japanese() ? "あと " + std::to_string(left) + " 秒" : "Ends in " + std::to_string(left) + " s";
-    p.Label(ends, small, {0, float(w) * 0.06f, float(w), float(small) * 2}, dim);
-    SDL_FRect b = SkipButton(w, h);
+            {left + w * 0.1f, h * 0.30f + big * 2.2f, w * 0.8f, float(small) * 3}, dim);
+    int seconds = static_cast<int>(std::ceil(kLength - elapsed_));
+    std::string ends =
+        Japanese() ? "あと " + std::to_string(seconds) + " 秒" : "Ends in " + std::to_string(seconds) + " s";
+    p.Label(ends, small, {left, float(w) * 0.06f, float(w), float(small) * 2}, dim);
+    SDL_FRect b = SkipButton(w, h, left);
     bool can = elapsed_ >= kSkippableAfter;
     p.Fill(b, can ? SDL_Color{255, 159, 104, 255} : SDL_Color{70, 72, 82, 255});
     std::string skip;
@@ -80,11 +82,11 @@ void Toast::Show(const std::string& text, double seconds) {
     left_ = seconds;
 }
 
-void Toast::Draw(Painter& p, int w, int h) const {
+void Toast::Draw(Painter& p, int w, int h, float left) const {
     if (left_ <= 0 || text_.empty()) return;
     int px = std::max(8, w / 28);
     Uint8 a = static_cast<Uint8>(255 * std::clamp(left_ / 0.3, 0.0, 1.0));  // fades out at the end
-    SDL_FRect r{w * 0.08f, h - w * 0.42f, w * 0.84f, px * 2.6f};
+    SDL_FRect r{left + w * 0.08f, h - w * 0.42f, w * 0.84f, px * 2.6f};
     p.Fill(r, {40, 40, 46, static_cast<Uint8>(a * 0.9)});
     p.Label(text_, px, r, {255, 255, 255, a});
 }

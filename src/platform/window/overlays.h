@@ -17,10 +17,11 @@ public:
     void Start(const std::string& placement, std::function<void(Ads::Result)> done);
     bool Active() const { return active_; }
     // Every pointer event while the advert shows is its own (drawable pixels, y up).
-    void Pointer(const PointerEvent& e, int width, int height);
+    // width and left: the game's frame (the whole height), where the advert is laid out.
+    void Pointer(const PointerEvent& e, int width, int height, float left = 0);
     void Update(double dt);
-    void Draw(Painter& p, int width, int height) const;
-    SDL_FRect SkipButton(int width, int height) const;  // in SDL pixels, top-left origin
+    void Draw(Painter& p, int width, int height, float left = 0) const;
+    SDL_FRect SkipButton(int width, int height, float left = 0) const;  // in SDL pixels, top-left origin
 
 private:
     void Finish(Ads::Result r);
@@ -35,7 +36,7 @@ class Toast {
 public:
     void Show(const std::string& text, double seconds = 2.5);
     void Update(double dt) { left_ -= dt; }
-    void Draw(Painter& p, int width, int height) const;
+    void Draw(Painter& p, int width, int height, float left = 0) const;
 
 private:
     std::string text_;

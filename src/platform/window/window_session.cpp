@@ -5,11 +5,13 @@
 #include <cstring>
 #include <random>
 
+#include "platform/camera.h"
 #include "platform/log.h"
 #include "platform/prefs.h"
 #include "platform/recording.h"
 #include "platform/runtime.h"
 #include "platform/services/ads.h"
+#include "platform/services/banner.h"
 #include "platform/services/localization.h"
 #include "platform/services/share.h"
 #include "platform/trace.h"
@@ -39,6 +41,16 @@ void RestoreSignals() {
 bool Set(const char* var) {
     const char* v = std::getenv(var);
     return v && *v;
+}
+
+// The displays the environment names, for the message when none opens ("" when the user
+// chose SDL's driver with SDL_VIDEODRIVER: that choice is obeyed as it is).
+std::string NamedDisplays() {
+    if (Set("SDL_VIDEODRIVER")) return "";
+    std::string out;
+    for (const char* var : {"DISPLAY", "WAYLAND_DISPLAY"})
+        if (Set(var)) out += (out.empty() ? "" : " nor ") + std::string("\"") + std::getenv(var) + "\" (" + var + ")";
+    return out;
 }
 
 // Whether an OpenGL renderer runs on a software rasterizer (Mesa's llvmpipe, softpipe).
@@ -73,8 +85,16 @@ bool WindowSession::Open(const Render::WindowOptions& options, std::string& why)
     Fonts::Prefetch();  // on its own thread while SDL starts
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    std::string named = NamedDisplays();
+    if (!named.empty()) {
+        // Only the displays named: on failing them SDL would go on to its offscreen driver,
+        // and the game would run with no window and no word. The headless commands use that.
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, Set("DISPLAY") && Set("WAYLAND_DISPLAY") ? "x11,wayland"
+                                          : Set("DISPLAY")                        ? "x11"
+                                                                                  : "wayland");
+    }
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-        why = SDL_GetError();
+        why = named.empty() ? SDL_GetError() : "cannot open the display " + named;
         return false;
     }
     window_ = SDL_CreateWindow("MEWDRIFT", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
@@ -101,6 +121,10 @@ bool WindowSession::Open(const Render::WindowOptions& options, std::string& why)
         return false;
     }
     open_ = true;
+    // Small enough for any desktop, large enough that the smallest button (100 units) stays
+    // a 33-point target and the smallest caption readable. Set once the renderer is made:
+    // an OpenGL renderer remakes the window, and the remade one has no size hints.
+    SDL_SetWindowMinimumSize(window_, kMinimumWidth, kMinimumHeight);
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer_, &info);
     vsync_ = info.flags & SDL_RENDERER_PRESENTVSYNC;
@@ -179,6 +203,18 @@ void WindowSession::Pause(bool paused) {
     }
 }
 
+bool WindowSession::OnBanner(const PointerEvent& p) {
+    if (p.kind == PointerEvent::Press) {
+        bannerPress_ = false;
+        for (const Banner::Placed& b : Banner::OnScreen(Camera::main()->FrameOnScreen()))
+            if (b.rect.Contains(p.screen)) bannerPress_ = true;
+        return bannerPress_;
+    }
+    bool mine = bannerPress_;
+    if (p.kind == PointerEvent::Release) bannerPress_ = false;
+    return mine;
+}
+
 void WindowSession::Handle(const SDL_Event& e) {
     switch (e.type) {
         case SDL_QUIT:
@@ -201,10 +237,14 @@ void WindowSession::Handle(const SDL_Event& e) {
     }
     if (auto p = input_.Translate(e)) {
         auto& rt = Runtime::Get();
-        if (advert_.Active())
-            advert_.Pointer(*p, rt.screenWidth, rt.screenHeight);
-        else
+        if (advert_.Active()) {
+            const SDL_FRect& f = painter_->Frame();
+            advert_.Pointer(*p, static_cast<int>(f.w), rt.screenHeight, f.x);
+        } else if (OnBanner(*p)) {
+            // A banner is a view over the game: a press on it, and its drag, are its own.
+        } else {
             ToGame(*p);
+        }
     }
 }
 
@@ -241,8 +281,9 @@ bool WindowSession::Step() {
     if (recorder_) recorder_->Traced(Trace::Lines());
     Trace::Clear();
     painter_->Draw();
-    advert_.Draw(*painter_, rt.screenWidth, rt.screenHeight);
-    toast_.Draw(*painter_, rt.screenWidth, rt.screenHeight);
+    const SDL_FRect& f = painter_->Frame();
+    advert_.Draw(*painter_, static_cast<int>(f.w), rt.screenHeight, f.x);
+    toast_.Draw(*painter_, static_cast<int>(f.w), rt.screenHeight, f.x);
     SDL_RenderPresent(renderer_);
     frameStart_ = now;
     return true;

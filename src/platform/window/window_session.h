@@ -18,6 +18,10 @@ class MixerDevice;
 
 class WindowSession {
 public:
+    // The smallest window, in points: a 9:16 frame 360 points wide.
+    static constexpr int kMinimumWidth = 360;
+    static constexpr int kMinimumHeight = 640;
+
     WindowSession() = default;
     ~WindowSession();
     WindowSession(const WindowSession&) = delete;
@@ -40,6 +44,8 @@ private:
     void Pause(bool paused);
     void UpdateView();
     void ToGame(const PointerEvent& e);
+    // Whether a pointer event belongs to a banner: a press on one, and what follows it.
+    bool OnBanner(const PointerEvent& p);
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
@@ -58,4 +64,5 @@ private:
     bool paused_ = false;
     bool minimized_ = false;
     bool open_ = false;
+    bool bannerPress_ = false;
 };
