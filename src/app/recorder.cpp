@@ -214,6 +214,8 @@ void ScriptRecorder::NoteScreen() {
     screenW_ = rt.screenWidth;
     screenH_ = rt.screenHeight;
     Push(LineItem("screen " + std::to_string(screenW_) + " " + std::to_string(screenH_)));
+    // What the line does on replay, before this frame's press is mapped: the fit follows now.
+    rt.NoteScreenSize();
 }
 
 std::optional<PointerEvent> ScriptRecorder::BeforeFrame(std::deque<PointerEvent>& waiting) {

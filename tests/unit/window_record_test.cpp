@@ -209,14 +209,20 @@ TEST_F(WindowRecordTest, SessionReplaysHeadlessToTheSameTrace) {
         ASSERT_TRUE(Open(w, rec, [&played](const std::string& l) { played.push_back(l); }));
         Hand hand(w);
         ToStage2WithTheFish(hand);
-        // The window made as tall as a 9:19.5 phone: the rest is played in that shape.
+        // The window made as tall as a 9:19.5 phone, and the pause button tapped where it
+        // stands in that shape on the very frame the shape changes (the design width fills
+        // the window's width): the press maps through the new fit, in the window as on
+        // replay. The rest is played in that shape.
+        Vec2 pose = hand.Find("PoseButton");
         SDL_Window* window = SDL_GetWindowFromID(1);
         ASSERT_NE(window, nullptr);
-        SDL_SetWindowSize(window, kWidth, kWidth * 39 / 18);
-        hand.Steps(10);
-        // The pause menu, opened and closed; the window loses the focus and gets it back.
-        hand.Tap("@OnPose");
+        const int tall = kWidth * 39 / 18;
+        SDL_SetWindowSize(window, kWidth, tall);
+        float unit = kWidth / 1080.0f;
+        hand.TapWindowAt(static_cast<int>(kWidth / 2 + pose.x * unit), static_cast<int>(tall / 2 - pose.y * unit));
         hand.Steps(20);
+        hand.Find("PoseManager/poseMenu");  // the pause menu opened
+        // The pause menu closed; the window loses the focus and gets it back.
         hand.Tap("@OffPose");
         hand.Window(SDL_WINDOWEVENT_FOCUS_LOST);
         hand.Steps(15);

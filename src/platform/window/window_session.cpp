@@ -230,6 +230,8 @@ void WindowSession::Handle(const SDL_Event& e) {
                     Pause(true);
                     break;
                 case SDL_WINDOWEVENT_RESTORED: minimized_ = false; break;
+                // A press queued behind the resize maps through the new size, not the last frame's.
+                case SDL_WINDOWEVENT_SIZE_CHANGED: UpdateView(); break;
                 default: break;
             }
             return;
