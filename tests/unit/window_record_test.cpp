@@ -214,10 +214,8 @@ TEST_F(WindowRecordTest, SessionReplaysHeadlessToTheSameTrace) {
         // the window's width): the press maps through the new fit, in the window as on
         // replay. The rest is played in that shape.
         Vec2 pose = hand.Find("PoseButton");
-        SDL_Window* window = SDL_GetWindowFromID(1);
-        ASSERT_NE(window, nullptr);
         const int tall = kWidth * 39 / 18;
-        SDL_SetWindowSize(window, kWidth, tall);
+        SDL_SetWindowSize(w.window(), kWidth, tall);
         float unit = kWidth / 1080.0f;
         hand.TapWindowAt(static_cast<int>(kWidth / 2 + pose.x * unit), static_cast<int>(tall / 2 - pose.y * unit));
         hand.Steps(20);

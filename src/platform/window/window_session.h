@@ -38,6 +38,7 @@ public:
     void Close();
 
     Painter& painter() { return *painter_; }
+    SDL_Window* window() { return window_; }
 
 private:
     void Handle(const SDL_Event& e);
