@@ -1,5 +1,6 @@
 // mewdrift: the game in a window, or headless and scripted.
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <iostream>
 #include <string>
@@ -13,11 +14,15 @@
 #include "app/recorder.h"
 #include "app/shots.h"
 #include "platform/render.h"
+#include "platform/runtime.h"
+#include "platform/scene.h"
 
 namespace {
 const char* kUsage = R"(usage:
   mewdrift [--lang ja|en]            play in a window
            [--frames N] [--tour]     quit after N frames; visit every scene once and quit
+           [--scene NAME|INDEX]      start in this scene (benchmarks)
+           [--until-drawn]           quit once a frame shows every sprite (benchmarks)
            [--record FILE.play]      write the session as a script that replays it
   mewdrift play [options] SCRIPT...  run scripts headless; prints the trace
   mewdrift shots DIR                 render every scene to DIR/NN-Name.png, no display needed
@@ -86,6 +91,7 @@ int Run(const std::vector<std::string>& args) {
     if (args.empty() || args[0].rfind("--", 0) == 0) {
         Render::WindowOptions w;
         std::string record;
+        std::string scene;
         for (size_t i = 0; i < args.size(); ++i) {
             if (args[i] == "--lang" && i + 1 < args.size() && (args[i + 1] == "ja" || args[i + 1] == "en"))
                 w.lang = args[++i];
@@ -93,15 +99,29 @@ int Run(const std::vector<std::string>& args) {
                 ++i;
             else if (args[i] == "--tour")
                 w.tour = true;
+            else if (args[i] == "--until-drawn")
+                w.untilDrawn = true;
+            else if (args[i] == "--scene" && i + 1 < args.size() && !args[i + 1].empty())
+                scene = args[++i];
             else if (args[i] == "--record" && i + 1 < args.size() && !args[i + 1].empty())
                 record = args[++i];
             else
                 return Usage("unknown option " + args[i]);
         }
-        w.boot = Game::Boot;
+        w.boot = [scene] {
+            Game::Boot();
+            if (scene.empty()) return;
+            bool numeric = scene.find_first_not_of("0123456789") == std::string::npos;
+            int index = numeric ? std::atoi(scene.c_str()) : BuildList::IndexOf(scene);
+            if (BuildList::BuilderOf(index))
+                Runtime::Get().LoadNow(index);
+            else
+                std::fprintf(stderr, "mewdrift: no scene %s; staying on the title\n", Printable(scene).c_str());
+        };
         w.quit = Game::Quit;
         if (record.empty()) return Render::RunWindow(w);
-        if (w.tour) return Usage("--record plays a session; --tour plays none");
+        // A session starts where a player's does: a script has no way to the benchmarks' hooks.
+        if (w.tour || w.untilDrawn || !scene.empty()) return Usage("--record plays a session from the title, alone");
         ScriptRecorder recorder;
         std::string why;
         if (!recorder.Open(record, why)) return Usage(why);

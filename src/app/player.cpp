@@ -404,15 +404,14 @@ private:
 
 // A new folder under the temporary folder; empty with the reason when there is none.
 std::string FreshDir(std::string& why) {
-    std::error_code ec;
-    std::filesystem::path tmp = std::filesystem::temp_directory_path(ec);
-    if (ec) {
-        why = "no temporary folder (" + ec.message() + ")";
+    std::string tmp = Paths::ScratchDir();
+    if (tmp.empty()) {
+        why = "no temporary folder";
         return {};
     }
-    std::string tmpl = (tmp / "mewdrift-play-XXXXXX").string();
+    std::string tmpl = (std::filesystem::path(tmp) / "mewdrift-play-XXXXXX").string();
     if (!mkdtemp(tmpl.data())) {
-        why = "cannot make a save folder in " + tmp.string() + " (" + std::strerror(errno) + ")";
+        why = "cannot make a save folder in " + tmp + " (" + std::strerror(errno) + ")";
         return {};
     }
     return tmpl;
@@ -494,11 +493,13 @@ int PlayScripts(const std::vector<std::string>& paths, const PlayOptions& option
         Runtime::Get().screenHeight = 1920;
         Trace::Clear();
         Outcome r;
+        Prefs::SetDurable(!fresh);  // a fresh folder goes with the script
         {
             Player player(options, dir);
             r = player.Run(script);
         }
         if (Game::Running()) Game::Kill();  // the run is over; nothing more reaches the disk
+        Prefs::SetDurable(true);
         std::fflush(stdout);
         if (r.code != 0) std::cerr << r.message << "\n";
         worst = std::max(worst, r.code);

@@ -16,6 +16,7 @@ struct WindowOptions {
     std::string lang;  // empty: the system's
     int frames = 0;    // quit after this many frames (0: when closed); smoke tests, benchmarks
     bool tour = false;  // visit every scene of the build list once, then quit (benchmarks)
+    bool untilDrawn = false;  // quit after the first frame that shows every sprite (benchmarks)
     // The game's own start and close, run once the window is up and before it goes.
     std::function<void()> boot;
     std::function<void()> quit;

@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -301,7 +302,9 @@ TEST_F(WindowRecordTest, RecordingCutOffByAKillReplaysToItsLastLine) {
             hand.Steps(2);
         }
         if (::write(ready[1], "r", 1) != 1) ::_exit(5);
-        for (int i = 11; i <= 2000; ++i) {
+        // On and on (back and forth along the way), however fast the frames go, until killed.
+        auto start = std::chrono::steady_clock::now();
+        for (int i = 11; std::chrono::steady_clock::now() - start < std::chrono::seconds(30); ++i) {
             hand.Move(from + (to - from) * ((i % 200) / 200.0f));
             hand.Steps(1);
         }

@@ -32,7 +32,7 @@ public:
     // Events, one game frame of real time (at most 0.1 s), drawing. False once the player
     // closes the window or a SIGINT/SIGTERM came.
     bool Step();
-    // Without vsync (software renderer, some drivers) waits out the rest of a 60 Hz frame.
+    // Waits out the rest of the 60 Hz frame (20 Hz while minimized).
     void Pace();
     // The player closes the game: unsaved writes are flushed, the window goes.
     void Close();
@@ -59,8 +59,8 @@ private:
     AdvertOverlay advert_;
     Toast toast_;
     Uint64 last_ = 0;
-    Uint64 frameStart_ = 0;
-    bool vsync_ = false;
+    Uint64 next_ = 0;  // when the next frame is due
+    bool redraw_ = true;  // draw the next frame whole, changed or not
     bool closed_ = false;
     bool paused_ = false;
     bool minimized_ = false;
