@@ -1,10 +1,21 @@
-// How much faster than real time a scripted session runs headless: every acceptance script
-// under tests/play played in-process, simulated seconds over CPU seconds.
+// How much faster than real time scripted sessions run headless: every acceptance script
+// under tests/play played in one process, as `mewdrift play tests/play/*.play` runs them,
+// simulated seconds over wall seconds. Simulated time is counted in frames run (a
+// script that boots again restarts the game's own clock). Target: 5,000x.
+//
+//   BM_AllScripts/quiet_disk  as the machine is
+//   BM_AllScripts/busy_disk   while another thread keeps writing and syncing a file in
+//                             the temporary folder (where each script's store lives)
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
 
-#include <ctime>
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/player.h"
@@ -18,33 +29,65 @@ std::vector<std::string> Scripts() {
     fs::path dir = fs::path(MEWDRIFT_SOURCE_DIR) / "tests" / "play";
     for (auto& e : fs::directory_iterator(dir))
         if (e.path().extension() == ".play") out.push_back(e.path().string());
+    std::sort(out.begin(), out.end());
     return out;
 }
 
-double CpuSeconds() { return double(std::clock()) / CLOCKS_PER_SEC; }
+// Writes and syncs a megabyte at a time until stopped: other programs using the disk.
+class BusyDisk {
+public:
+    BusyDisk() {
+        file_ = (fs::temp_directory_path() / ("mewdrift-busy-" + std::to_string(::getpid()))).string();
+        thread_ = std::thread([this] {
+            std::vector<char> block(1 << 20, 'x');
+            int fd = ::open(file_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+            if (fd < 0) return;
+            for (int i = 0; !stop_; ++i) {
+                if (i % 64 == 0) ::lseek(fd, 0, SEEK_SET);
+                if (::write(fd, block.data(), block.size()) < 0) break;
+                ::fsync(fd);
+            }
+            ::close(fd);
+        });
+    }
+    ~BusyDisk() {
+        stop_ = true;
+        thread_.join();
+        std::error_code ec;
+        fs::remove(file_, ec);
+    }
 
-void BM_ScriptedSession(benchmark::State& state) {
+private:
+    std::string file_;
+    std::atomic<bool> stop_{false};
+    std::thread thread_;
+};
+
+void BM_AllScripts(benchmark::State& state) {
     auto scripts = Scripts();
     PlayOptions options;
     options.quiet = true;
-    double simulated = 0, cpu = 0;
+    std::unique_ptr<BusyDisk> busy;
+    if (state.range(0) == 1) busy = std::make_unique<BusyDisk>();
+    state.SetLabel(busy ? "busy disk" : "quiet disk");
+    double simulated = 0, wall = 0;
     for (auto _ : state) {
-        for (auto& script : scripts) {
-            double t0 = CpuSeconds();
-            if (PlayScripts({script}, options) != 0) {
-                state.SkipWithError(("script failed: " + script).c_str());
-                return;
-            }
-            cpu += CpuSeconds() - t0;
-            simulated += Runtime::Get().time;  // the script's own clock, from its boot
+        long frames0 = Runtime::Get().framesRun;
+        auto t0 = std::chrono::steady_clock::now();
+        if (PlayScripts(scripts, options) != 0) {
+            state.SkipWithError("a script failed");
+            return;
         }
+        wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        simulated += static_cast<double>(Runtime::Get().framesRun - frames0) / 60;
     }
-    double speed = simulated / cpu;
+    double speed = simulated / wall;
     state.counters["scripts"] = double(scripts.size());
-    state.counters["simulated_s_per_cpu_s"] = speed;
-    state.counters["ratio_to_1000x_target"] = speed / 1000;
+    state.counters["simulated_s"] = simulated / static_cast<double>(state.iterations());
+    state.counters["simulated_s_per_wall_s"] = speed;
+    state.counters["ratio_to_5000x_target"] = speed / 5000;
 }
-BENCHMARK(BM_ScriptedSession)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_AllScripts)->Arg(0)->Arg(1)->ArgName("busy")->Unit(benchmark::kMillisecond)->Iterations(3);
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -2,7 +2,7 @@
 # Installs the Debian packages MEWDRIFT needs to build, run and test, when any is missing.
 set -euo pipefail
 packages=(build-essential cmake pkg-config libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-          libfontconfig-dev fonts-noto-cjk libgtest-dev libgmock-dev libbenchmark-dev
+          libfontconfig-dev libpng-dev zlib1g-dev fonts-noto-cjk libgtest-dev libgmock-dev libbenchmark-dev
           clang libclang-rt-14-dev
           dpkg-dev file desktop-file-utils appstream debootstrap)
 missing=()

@@ -12,6 +12,7 @@
 #include "app/boot.h"
 #include "app/targets.h"
 #include "platform/paths.h"
+#include "platform/prefs.h"
 #include "platform/resources.h"
 #include "platform/runtime.h"
 #include "platform/trace.h"
@@ -34,12 +35,18 @@ void Describe(const GameObject& o, std::ostream& out) {
 
 int InspectScene(const std::string& scene) {
     bool numeric = !scene.empty() && scene.find_first_not_of("0123456789") == std::string::npos;
-    std::string tmpl = (std::filesystem::temp_directory_path() / "mewdrift-inspect-XXXXXX").string();
-    if (!mkdtemp(tmpl.data())) {
+    std::string scratch = Paths::ScratchDir();
+    if (scratch.empty()) {
+        std::cerr << "mewdrift: no temporary folder to play in\n";
+        return 2;
+    }
+    std::string tmpl = (std::filesystem::path(scratch) / "mewdrift-inspect-XXXXXX").string();
+    if (scratch.empty() || !mkdtemp(tmpl.data())) {
         std::cerr << "mewdrift: cannot make a temporary save folder\n";
         return 1;
     }
     Paths::SetDataDir(tmpl);
+    Prefs::SetDurable(false);
     Trace::SetSink(nullptr);
     Game::Boot();
     int index = -1;

@@ -19,6 +19,7 @@
 #include "app/script.h"
 #include "app/targets.h"
 #include "platform/physics.h"
+#include "platform/paths.h"
 #include "platform/prefs.h"
 #include "platform/runtime.h"
 #include "platform/trace.h"
@@ -151,10 +152,9 @@ public:
 
 private:
     static std::string MakeDir() {
-        std::error_code ec;
-        fs::path tmp = fs::temp_directory_path(ec);
-        if (ec) return {};
-        std::string tmpl = (tmp / "mewdrift-monkey-XXXXXX").string();
+        std::string tmp = Paths::ScratchDir();
+        if (tmp.empty()) return {};
+        std::string tmpl = (fs::path(tmp) / "mewdrift-monkey-XXXXXX").string();
         return mkdtemp(tmpl.data()) ? tmpl : std::string();
     }
 
@@ -391,6 +391,7 @@ int Play(const MonkeyOptions& o, unsigned seed, long events, Tally& tally) {
 }  // namespace
 
 int RunMonkey(const MonkeyOptions& o) {
+    Prefs::SetDurable(false);  // every game plays in a temporary folder removed after it
     std::error_code ec;
     fs::create_directories(o.out, ec);
     if (ec) {

@@ -1,5 +1,7 @@
 #include "app/shots.h"
 
+#include <malloc.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -8,6 +10,7 @@
 
 #include "app/boot.h"
 #include "platform/paths.h"
+#include "platform/prefs.h"
 #include "platform/render.h"
 #include "platform/runtime.h"
 #include "platform/scene.h"
@@ -24,8 +27,9 @@ int RunShots(const std::string& dir) {
         return 1;
     }
     // Every scene starts from a fresh app and an empty store that is thrown away after.
-    std::string tmpl = (fs::temp_directory_path(ec) / "mewdrift-shots-XXXXXX").string();
-    if (!::mkdtemp(tmpl.data())) {
+    std::string scratch = Paths::ScratchDir();
+    std::string tmpl = (fs::path(scratch) / "mewdrift-shots-XXXXXX").string();
+    if (scratch.empty() || !::mkdtemp(tmpl.data())) {
         std::fprintf(stderr, "mewdrift: cannot make a temporary save folder\n");
         return 1;
     }
@@ -39,6 +43,10 @@ int RunShots(const std::string& dir) {
         if (std::string problem = line.substr(at + 5); said.insert(problem).second)
             std::fprintf(stderr, "mewdrift: %s\n", problem.c_str());
     });
+    Prefs::SetDurable(false);  // the stores are removed with the folder
+    // Frames and sprites are megabytes each: a fixed threshold keeps them mapped on their
+    // own, so each goes back to the system when freed instead of growing the heap.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
     BuildList::Clear();
     RegisterGameScenes();
     std::vector<int> indices = BuildList::Indices();

@@ -61,3 +61,14 @@ void SetAssetsDir(std::string dir) { assetsOverride = std::move(dir); }
 std::string ConfigDir() { return XdgDir("XDG_CONFIG_HOME", ".config"); }
 
 }  // namespace Paths
+
+std::string Paths::ScratchDir() {
+    auto usable = [](const char* dir) { return dir && dir[0] == '/' && ::access(dir, W_OK | X_OK) == 0; };
+    const char* tmpdir = std::getenv("TMPDIR");
+    if (tmpdir && *tmpdir) return usable(tmpdir) ? tmpdir : "";
+    if (const char* run = std::getenv("XDG_RUNTIME_DIR"); usable(run)) return run;
+    if (usable("/dev/shm")) return "/dev/shm";
+    std::error_code ec;
+    std::string tmp = std::filesystem::temp_directory_path(ec).string();
+    return ec ? "" : tmp;
+}

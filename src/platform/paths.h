@@ -13,4 +13,8 @@ std::string AssetsDir();
 void SetAssetsDir(std::string dir);
 // The settings folder: $XDG_CONFIG_HOME/mewdrift, else ~/.config/mewdrift.
 std::string ConfigDir();
+// Where folders that live only for one run go (a script's store, screenshots' stores):
+// $TMPDIR when set, else $XDG_RUNTIME_DIR or /dev/shm (memory: a save there is not held
+// up by a busy disk), else the system's temporary folder. Empty when there is none.
+std::string ScratchDir();
 }  // namespace Paths

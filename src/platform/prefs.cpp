@@ -40,6 +40,10 @@ Store& State() {
     return store;
 }
 
+// False for a store in a folder made for one run and deleted after it (a script's, a
+// screenshot's): it need not survive a power cut, so saves skip the syncs.
+bool durable = true;
+
 std::uint32_t Fnv1a(std::string_view bytes) {
     std::uint32_t h = 2166136261u;
     for (unsigned char c : bytes) {
@@ -182,7 +186,8 @@ bool WriteAll(int fd, std::string_view data) {
 }
 
 // tmp file, fsync, rename over, fsync the folder: the old or the new file survives a crash.
-bool WriteAtomically(const std::string& dir, const std::string& path, std::string_view data,
+// Without the syncs the rename still makes it atomic for a killed process.
+bool WriteAtomically(const std::string& dir, const std::string& path, std::string_view data, bool sync,
                      std::string& error) {
     std::string tmp = path + ".tmp";
     int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
@@ -192,7 +197,7 @@ bool WriteAtomically(const std::string& dir, const std::string& path, std::strin
     }
     bool ok = WriteAll(fd, data);
     if (!ok) error = Errno("cannot write " + tmp);
-    if (ok && ::fsync(fd) != 0) {
+    if (ok && sync && ::fsync(fd) != 0) {
         error = Errno("cannot sync " + tmp);
         ok = false;
     }
@@ -208,6 +213,7 @@ bool WriteAtomically(const std::string& dir, const std::string& path, std::strin
         ::unlink(tmp.c_str());
         return false;
     }
+    if (!sync) return true;
     int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dfd < 0 || ::fsync(dfd) != 0) {
         error = Errno("cannot sync the folder " + dir);
@@ -247,7 +253,7 @@ bool Write() {
     std::error_code ec;
     std::filesystem::create_directories(s.dir, ec);
     std::string error;
-    if (!WriteAtomically(s.dir, s.path, Encode(s.values), error)) {
+    if (!WriteAtomically(s.dir, s.path, Encode(s.values), durable, error)) {
         Log::Error("Progress not saved to " + s.path + ": " + error + "; it is kept in memory");
         return false;
     }
@@ -342,6 +348,8 @@ void Prefs::Flush() {
 }
 
 void Prefs::Close() { State() = Store{}; }
+
+void Prefs::SetDurable(bool on) { durable = on; }
 
 bool Prefs::Dirty() { return State().dirty; }
 

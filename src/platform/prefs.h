@@ -16,7 +16,8 @@
 //
 // A save writes prefs.tmp, syncs it, renames it over prefs and syncs the folder, so a
 // crash leaves the old or the new file. A prefs.tmp found at Open is an unfinished save
-// and is discarded.
+// and is discarded. A store in a folder that is thrown away after the run (SetDurable
+// false) skips the syncs: the rename still keeps a killed process from leaving a mix.
 #include <map>
 #include <string>
 
@@ -38,6 +39,8 @@ public:
     static void Flush();
     // Forgets everything without writing (tests; a killed process).
     static void Close();
+    // Whether saves sync to disk (default true); stays set across Open.
+    static void SetDurable(bool on);
     static bool Dirty();
     static const std::string& Path();
 };

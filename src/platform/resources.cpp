@@ -1,10 +1,11 @@
 #include "platform/resources.h"
 
+#include <cctype>
 #include <cstdlib>
 #include <fstream>
 #include <map>
 #include <memory>
-#include <regex>
+#include <string_view>
 
 #include "platform/log.h"
 #include "platform/paths.h"
@@ -12,6 +13,25 @@
 namespace Resources {
 namespace {
 std::map<std::string, std::unique_ptr<Sprite>> cache;
+
+// The number that name="... starts with inside the root <svg> tag (the name after
+// whitespace, spaces allowed around '='), or 0. Plain scanning: this runs for every sprite.
+float Attribute(std::string_view tag, std::string_view name) {
+    for (std::size_t at = tag.find(name); at != std::string_view::npos; at = tag.find(name, at + 1)) {
+        if (at == 0 || !std::isspace(static_cast<unsigned char>(tag[at - 1]))) continue;
+        std::size_t i = at + name.size();
+        while (i < tag.size() && std::isspace(static_cast<unsigned char>(tag[i]))) ++i;
+        if (i >= tag.size() || tag[i] != '=') continue;
+        ++i;
+        while (i < tag.size() && std::isspace(static_cast<unsigned char>(tag[i]))) ++i;
+        if (i >= tag.size() || tag[i] != '"') continue;
+        std::size_t start = ++i;
+        while (i < tag.size() && (std::isdigit(static_cast<unsigned char>(tag[i])) || tag[i] == '.')) ++i;
+        if (i == start) continue;
+        return std::strtof(std::string(tag.substr(start, i - start)).c_str(), nullptr);
+    }
+    return 0;
+}
 
 // Reads the width and height attributes of the root <svg> element.
 void ReadSize(Sprite& s) {
@@ -22,15 +42,9 @@ void ReadSize(Sprite& s) {
     auto pos = head.find("<svg");
     if (pos == std::string::npos) return;
     auto end = head.find('>', pos);
-    std::string tag = head.substr(pos, end == std::string::npos ? std::string::npos : end - pos);
-    auto attr = [&](const char* name) -> float {
-        std::regex re(std::string("\\s") + name + "\\s*=\\s*\"([0-9.]+)");
-        std::smatch m;
-        if (std::regex_search(tag, m, re)) return std::strtof(m[1].str().c_str(), nullptr);
-        return 0;
-    };
-    s.width = attr("width");
-    s.height = attr("height");
+    std::string_view tag = std::string_view(head).substr(pos, end == std::string::npos ? std::string::npos : end - pos);
+    s.width = Attribute(tag, "width");
+    s.height = Attribute(tag, "height");
 }
 }  // namespace
 

@@ -340,6 +340,7 @@ void Runtime::NoteScreenSize() {
 void Runtime::Frame(double dt) {
     NoteScreenSize();
     ++frame;
+    ++framesRun;
     deltaTime = dt;
     time += dt;
     Physics::TriggerPass();

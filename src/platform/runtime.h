@@ -34,6 +34,7 @@ public:
     double time = 0;        // frame time in seconds
     double deltaTime = 0;
     long frame = 0;
+    long framesRun = 0;       // every frame since the process started, across boots (benchmarks)
     int screenWidth = 1080;   // pixels
     int screenHeight = 1920;
     // Tells the started components when the screen size differs from the last one they

@@ -1,6 +1,7 @@
 // Real kills: a child process saves a counter again and again and is killed with SIGKILL
 // at a random moment, hundreds of times. Each next start must read the old or the new
-// store (never a mix), lose no saved value, leave no temporary file, and count on.
+// store (never a mix), lose no saved value, leave no temporary file, and count on; with
+// the syncs and without them.
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -31,7 +32,7 @@ namespace {
     }
 }
 
-TEST(PrefsKillTest, HundredsOfKillsMidSaveLoseNothingAndLeaveNothingBehind) {
+void KillsMidSave() {
     std::string tmpl = (fs::temp_directory_path() / "prefs_kill.XXXXXX").string();
     ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
     const std::string dir = tmpl;
@@ -70,9 +71,18 @@ TEST(PrefsKillTest, HundredsOfKillsMidSaveLoseNothingAndLeaveNothingBehind) {
         for (const auto& e : fs::directory_iterator(dir))
             EXPECT_EQ(e.path().filename(), "prefs") << "left behind: " << e.path().filename();
         confirmed = n;  // the next child counts on from what it finds
-        if (HasFailure()) break;
+        if (::testing::Test::HasFailure()) break;
     }
     EXPECT_GT(confirmed, 0);  // it got on between the kills (how far depends on the machine)
     fs::remove_all(dir);
+}
+
+TEST(PrefsKillTest, HundredsOfKillsMidSaveLoseNothingAndLeaveNothingBehind) { KillsMidSave(); }
+
+// A throwaway store (a script's) skips the syncs; the rename still keeps a kill safe.
+TEST(PrefsKillTest, AStoreWithoutSyncsIsAsSafeAgainstKills) {
+    Prefs::SetDurable(false);
+    KillsMidSave();
+    Prefs::SetDurable(true);
 }
 }  // namespace

@@ -9,7 +9,9 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <optional>
+#include <vector>
 
 #include "shell/aspect_fit_camera.h"
 #include "shell/sound_bank.h"
@@ -26,6 +28,7 @@
 #include "platform/window/mixer_device.h"
 #include "platform/window/offscreen.h"
 #include "platform/window/overlays.h"
+#include "platform/window/painter.h"
 #include "platform/window/pointer_input.h"
 #include "platform/window/sprite_file_cache.h"
 #include "platform/window/sprite_textures.h"
@@ -185,6 +188,106 @@ TEST_F(RenderTest, SpritesPanelsAndFadeLandWhereTheyShouldAtAnySize) {
         // A missing sprite shows a checker that is neither the sky nor the card.
         Rgb miss = At(*o, {-20, -300});
         EXPECT_FALSE(Near(miss, {0, 0, 255}, 40) || Near(miss, {255, 0, 0}, 40)) << Show(miss);
+    }
+}
+
+// A painter over a surface of its own, as the window has one over its window surface.
+struct Target {
+    SDL_Surface* surface;
+    SDL_Renderer* renderer;
+    std::unique_ptr<Painter> painter;
+    Target(int w, int h, bool async = false)
+        : surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888)),
+          renderer(SDL_CreateSoftwareRenderer(surface)),
+          painter(std::make_unique<Painter>(renderer, true, async)) {}
+    ~Target() {
+        painter.reset();
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(surface);
+    }
+    bool Frame(bool force) {
+        painter->Collect();
+        bool drawn = painter->Submit(force);
+        SDL_RenderFlush(renderer);
+        return drawn;
+    }
+    std::vector<Uint32> Pixels() const {
+        const Uint32* p = static_cast<const Uint32*>(surface->pixels);
+        return {p, p + surface->w * surface->h};
+    }
+};
+
+// The largest difference of any channel between two frames, and how many pixels differ.
+std::pair<int, int> Compare(const std::vector<Uint32>& a, const std::vector<Uint32>& b) {
+    int worst = 0, n = 0;
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (a[i] == b[i]) continue;
+        ++n;
+        for (int shift : {0, 8, 16, 24})
+            worst = std::max(worst, std::abs(int(a[i] >> shift & 0xff) - int(b[i] >> shift & 0xff)));
+    }
+    return {worst, n};
+}
+
+void FormsScene(Scene& s) {
+    Image& street = RenderTest::Picture(s, "street", {0, 0}, "test/red", {0.6f, 0.8f, 1, 1});
+    street.gameObject->size = {1080, 1920};  // stretched and tinted over the whole screen
+    Image& mirrored = RenderTest::Picture(s, "mirrored", {-200, 300}, "test/round");
+    mirrored.gameObject->localScale = {-1.5f, 1, 1};
+    RenderTest::Picture(s, "ghost", {200, -200}, "test/round", {1, 1, 1, 0.6f});
+    RenderTest::Rect(s, "cover", {0, -700}, {800, 200}, {0, 0, 0, 0.4f});
+    Text& t = RenderTest::Caption(s, {0, 600}, {800, 200}, "Tinted", 80, Text::Align::MiddleCenter);
+    t.color = {0.9f, 0.2f, 0.1f, 1};
+}
+
+// Sprites and texts drawn in their made-once form look as they do drawn stretched,
+// mirrored and tinted on the spot (the first frame of a form is drawn on the spot).
+TEST_F(RenderTest, AFormMadeOnceLooksAsTheSpriteDrawnOnTheSpot) {
+    WriteSvg("test/round", R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="160" viewBox="0 0 200 160">)"
+                           R"(<ellipse cx="100" cy="80" rx="90" ry="70" fill="#20a040" stroke="#3b2f2f" stroke-width="6"/>)"
+                           R"(<rect x="10" y="10" width="60" height="40" fill="#ffffff"/></svg>)");
+    Load(FormsScene);
+    auto& rt = Runtime::Get();
+    rt.screenWidth = 360;
+    rt.screenHeight = 640;
+    Target t(360, 640);
+    t.Frame(true);
+    std::vector<Uint32> onTheSpot = t.Pixels();
+    t.Frame(true);
+    t.Frame(true);  // forms are made once a form held for two frames
+    auto [worst, n] = Compare(onTheSpot, t.Pixels());
+    EXPECT_LE(worst, 2) << n << " pixels differ";
+}
+
+// The window redraws only what changed; each frame must still look as a frame drawn
+// whole, and a frame with nothing changed draws nothing.
+TEST_F(RenderTest, OnlyWhatChangedIsDrawnAgainAndTheFrameEqualsAWholeOne) {
+    WriteSvg("test/round", R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="160" viewBox="0 0 200 160">)"
+                           R"(<ellipse cx="100" cy="80" rx="90" ry="70" fill="#20a040"/></svg>)");
+    Load(FormsScene);
+    auto& rt = Runtime::Get();
+    rt.screenWidth = 360;
+    rt.screenHeight = 640;
+    Scene& s = *rt.Active();
+    GameObject* ghost = s.Find("ghost");
+    GameObject* caption = s.Find("caption");
+    ASSERT_TRUE(ghost && caption);
+    Target partial(360, 640, true), whole(360, 640);  // the first as the window's
+    EXPECT_TRUE(partial.Frame(false));  // the first frame is always drawn
+    partial.painter->Sprites().Drain();
+    EXPECT_TRUE(partial.Frame(false));  // with the sprites the worker rasterized
+    whole.Frame(true);
+    for (int i = 0; i < 24; ++i) {
+        SCOPED_TRACE("frame " + std::to_string(i));
+        if (i < 8) ghost->localPosition.x += 37;  // moves, then stops
+        if (i == 12) caption->GetComponent<Text>()->text = "Changed";
+        if (i == 16) ghost->GetComponent<Image>()->color.a = 0.3f;
+        bool changed = i < 8 || i == 12 || i == 16;
+        EXPECT_EQ(partial.Frame(false), changed);
+        whole.Frame(true);
+        // Equal but for the rounding of a form made on another frame (a pixel's channel by 2).
+        auto [worst, n] = Compare(partial.Pixels(), whole.Pixels());
+        EXPECT_LE(worst, 2) << n << " pixels differ";
     }
 }
 

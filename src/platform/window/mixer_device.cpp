@@ -55,8 +55,10 @@ bool MixerDevice::OpenNow(std::string& why) {
     return true;
 }
 
+// Nothing is made ahead: a start that synthesized every clip would spend its first
+// tenth of a second on sounds the player may never hear. A clip is made when first played
+// (the long tune on the worker, a short effect on the spot).
 void MixerDevice::Begin() {
-    for (AudioClip* c : AudioClips::All()) queued_.push_back(c);
     worker_ = std::thread([this] { Work(); });
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 // Sound through SDL_mixer. Each audio source's channel gets a Mix channel of its own
 // (one source, one sound: a new Play cuts the old). A clip becomes a Mix chunk when first
-// played; the music (over 30 s) and the effect table are made on a worker thread right
-// after the device opens, so neither is on the start-up path, and a Play that comes
-// before its clip is ready starts as soon as it is (Poll). Mute keeps a channel playing
+// played: a long one (the music, over 30 s) is made on a worker thread and its Play starts
+// as soon as it is ready (Poll), a short effect is made on the spot (a millisecond or so).
+// Nothing is made ahead, so no synthesis is on the start-up path. Mute keeps a channel playing
 // at volume 0. The mixer parameters scale the music ("MusicVolume", looping sources)
 // and the effects ("SoundEffectVolume", the others).
 //

@@ -1,7 +1,12 @@
 #include "platform/window/offscreen.h"
 
-#include <SDL_image.h>
+#include <png.h>
+#include <zlib.h>
 
+#include <cerrno>
+#include <csetjmp>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 
 #include "platform/log.h"
@@ -61,15 +66,45 @@ Uint32 Offscreen::Pixel(int x, int y) const {
     return static_cast<const Uint32*>(surface_->pixels)[y * (surface_->pitch / 4) + x];
 }
 
+// Our own PNG writer: rows go straight from the surface to libpng (no copy of the
+// frame), as RGB with fast settings. Flat art packs well with the Sub filter and run
+// coding; the default settings spent most of `shots` compressing.
 bool Offscreen::SavePng(const std::string& file) const {
     std::error_code ec;
     auto parent = std::filesystem::path(file).parent_path();
     if (!parent.empty()) std::filesystem::create_directories(parent, ec);
-    if (IMG_SavePNG(surface_, file.c_str()) != 0) {
-        Log::Error("cannot save the screenshot " + file + ": " + IMG_GetError());
+    std::FILE* f = std::fopen(file.c_str(), "wb");
+    if (!f) {
+        Log::Error("cannot save the screenshot " + file + ": " + std::strerror(errno));
         return false;
     }
-    return true;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    bool ok = png && info;
+    if (ok && setjmp(png_jmpbuf(png))) {
+        ok = false;
+    } else if (ok) {
+        png_init_io(png, f);
+        png_set_IHDR(png, info, static_cast<png_uint_32>(surface_->w), static_cast<png_uint_32>(surface_->h), 8,
+                     PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+        png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
+        png_set_compression_level(png, 2);
+        png_set_compression_strategy(png, Z_RLE);
+        png_write_info(png, info);
+        // ARGB8888 words are B, G, R, A bytes in memory: swap to RGB and drop the fourth.
+        png_set_bgr(png);
+        png_set_filler(png, 0, PNG_FILLER_AFTER);
+        auto* row = static_cast<png_bytep>(surface_->pixels);
+        for (int y = 0; y < surface_->h; ++y, row += surface_->pitch) png_write_row(png, row);
+        png_write_end(png, nullptr);
+    }
+    png_destroy_write_struct(png ? &png : nullptr, info ? &info : nullptr);
+    if (std::fclose(f) != 0) ok = false;
+    if (!ok) {
+        Log::Error("cannot save the screenshot " + file);
+        std::remove(file.c_str());
+    }
+    return ok;
 }
 
 namespace Render {
@@ -77,6 +112,8 @@ bool SaveShot(const std::string& file, int width, int height) {
     Offscreen* o = Offscreen::For(width, height);
     if (!o) return false;
     o->Draw();
-    return o->SavePng(file);
+    bool saved = o->SavePng(file);
+    o->painter().Trim();  // the next shot is most likely of another scene: hold nothing
+    return saved;
 }
 }  // namespace Render

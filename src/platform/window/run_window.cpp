@@ -26,12 +26,17 @@ int RunWindow(const WindowOptions& options) {
         }
     } else {
         for (int n = 0; session.Step(); session.Pace()) {
-            if (options.frames <= 0) continue;
+            if (options.untilDrawn && session.painter().Complete()) {
+                std::printf("%scomplete frame\n", n == 0 ? "first frame\n" : "");
+                std::fflush(stdout);
+                break;
+            }
+            if (options.frames <= 0 && !options.untilDrawn) continue;
             if (n == 0) {
                 std::printf("first frame\n");  // the start-up benchmark waits for this line
                 std::fflush(stdout);
             }
-            if (++n >= options.frames) break;
+            if (++n >= options.frames && options.frames > 0) break;
         }
     }
     session.Close();

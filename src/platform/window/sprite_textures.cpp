@@ -22,7 +22,7 @@ SpriteTextures::~SpriteTextures() {
         jobs_.clear();
     }
     wake_.notify_all();
-    if (worker_.joinable()) worker_.join();
+    for (auto& w : workers_) w.join();
     for (auto& [file, e] : entries_)
         for (auto& t : e.sizes) SDL_DestroyTexture(t.texture);
 }
@@ -167,6 +167,7 @@ SDL_Texture* SpriteTextures::Get(const Sprite& sprite, float width, float height
         t->lastUsed = frame_;
         return t->texture;
     }
+    incomplete_ = true;
     return nullptr;
 }
 
@@ -179,7 +180,9 @@ void SpriteTextures::Request(Entry& e, const std::string& file, int width) {
             it->width = width;  // not started yet: the latest size wins
         else
             jobs_.push_back({file, e.hash, width});
-        if (!worker_.joinable()) worker_ = std::thread([this] { Work(); });
+        // A cold cache asks for a whole screen at once: several rasterize side by side.
+        std::size_t want = std::min<std::size_t>(jobs_.size() + busy_, kWorkers);
+        while (workers_.size() < want) workers_.emplace_back([this] { Work(); });
     }
     wake_.notify_one();
 }
@@ -191,13 +194,13 @@ void SpriteTextures::Work() {
         if (stop_) return;
         Job job = std::move(jobs_.front());
         jobs_.pop_front();
-        busy_ = true;
+        ++busy_;
         lock.unlock();
         Done d{job.file, job.width, {}, false, {}};
         d.ok = SvgRaster::Load(job.file, job.hash, job.width, d.pixels, d.error);
         lock.lock();
         done_.push_back(std::move(d));
-        busy_ = false;
+        --busy_;
         idle_.notify_all();
     }
 }
@@ -222,13 +225,14 @@ void SpriteTextures::Collect() {
 
 void SpriteTextures::BeginFrame() {
     ++frame_;
+    incomplete_ = false;
     Collect();
 }
 
 void SpriteTextures::Drain() {
     {
         std::unique_lock lock(mutex_);
-        idle_.wait(lock, [&] { return jobs_.empty() && !busy_; });
+        idle_.wait(lock, [&] { return jobs_.empty() && busy_ == 0; });
     }
     Collect();
 }
@@ -243,9 +247,21 @@ void SpriteTextures::EndFrame() {
     for (Texture* t : idle) {
         if (bytes_ <= budget_) break;
         SDL_DestroyTexture(t->texture);
+        ++destroyed_;
         t->texture = nullptr;
         bytes_ -= static_cast<std::size_t>(t->width) * t->height * 4;
     }
     for (auto& [file, e] : entries_)
         std::erase_if(e.sizes, [](const Texture& t) { return t.texture == nullptr; });
+}
+
+void SpriteTextures::Clear() {
+    for (auto& [file, e] : entries_) {
+        for (auto& t : e.sizes) {
+            SDL_DestroyTexture(t.texture);
+            ++destroyed_;
+        }
+        e.sizes.clear();
+    }
+    bytes_ = 0;
 }

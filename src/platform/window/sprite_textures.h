@@ -4,8 +4,8 @@
 // A sprite is rasterized at the width it is shown at, rounded up to a step of 2^(1/8) in
 // its own scale (so a tween does not rasterize every frame, and scale 1 is exact), or at
 // exactly its pixel size for the software renderer, whose scaled blits are slow. Pixels
-// come from the disk cache when there; otherwise the window rasterizes on a worker
-// thread and shows the nearest size it already has meanwhile, while screenshots
+// come from the disk cache when there; otherwise the window rasterizes on worker
+// threads (up to four side by side) and shows the nearest size it already has meanwhile, while screenshots
 // rasterize at once. Textures not drawn for a while go when the memory budget is full.
 // A texture without a transparent pixel is made with no blending (SDL_BLENDMODE_NONE).
 #include <SDL.h>
@@ -42,9 +42,15 @@ public:
     bool Broken(const Sprite& sprite) const;
 
     void BeginFrame();  // takes finished rasterizations
+    // Whether every sprite asked for this frame had a texture (none left out while the
+    // worker rasterizes its first size).
+    bool Complete() const { return !incomplete_; }
     void EndFrame();    // frees idle textures beyond the budget
+    void Clear();       // frees every texture (the sizes come back from the disk cache)
     void SetBudget(std::size_t bytes) { budget_ = bytes; }
     std::size_t Bytes() const { return bytes_; }
+    // How many textures have gone so far (a pointer seen before may now be another's).
+    std::uint64_t Destroyed() const { return destroyed_; }
     // Waits until the worker has nothing left (tests, benchmarks).
     void Drain();
 
@@ -99,13 +105,16 @@ private:
     std::size_t bytes_ = 0;
     std::size_t budget_ = 64u << 20;
     long frame_ = 0;
+    bool incomplete_ = false;
+    std::uint64_t destroyed_ = 0;
 
     std::mutex mutex_;
     std::condition_variable wake_;
     std::condition_variable idle_;
     std::deque<Job> jobs_;
     std::vector<Done> done_;
-    bool busy_ = false;
+    int busy_ = 0;  // jobs being rasterized
     bool stop_ = false;
-    std::thread worker_;
+    std::vector<std::thread> workers_;
+    static constexpr std::size_t kWorkers = 4;
 };

@@ -86,9 +86,20 @@ void TextTextures::EndFrame() {
         Block& b = blocks_[*key];
         if (b.texture) {
             SDL_DestroyTexture(b.texture);
+            ++destroyed_;
             bytes_ -= static_cast<std::size_t>(b.width) * b.height * 4;
         }
         drop.push_back(*key);
     }
     for (auto& k : drop) blocks_.erase(k);
+}
+
+void TextTextures::Clear() {
+    for (auto& [key, b] : blocks_)
+        if (b.texture) {
+            SDL_DestroyTexture(b.texture);
+            ++destroyed_;
+        }
+    blocks_.clear();
+    bytes_ = 0;
 }

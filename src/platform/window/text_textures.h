@@ -27,7 +27,10 @@ public:
 
     void BeginFrame() { ++frame_; }
     void EndFrame();
+    void Clear();  // frees every block
     void SetBudget(std::size_t bytes) { budget_ = bytes; }
+    // How many textures have gone so far (a pointer seen before may now be another's).
+    std::uint64_t Destroyed() const { return destroyed_; }
 
 private:
     SDL_Renderer* renderer_;
@@ -35,4 +38,5 @@ private:
     std::size_t bytes_ = 0;
     std::size_t budget_ = 8u << 20;
     long frame_ = 0;
+    std::uint64_t destroyed_ = 0;
 };

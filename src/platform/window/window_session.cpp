@@ -3,11 +3,13 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <random>
 
 #include "platform/camera.h"
 #include "platform/log.h"
 #include "platform/prefs.h"
+#include "platform/recording.h"
 #include "platform/runtime.h"
 #include "platform/services/ads.h"
 #include "platform/services/banner.h"
@@ -40,6 +42,16 @@ void RestoreSignals() {
 bool Set(const char* var) {
     const char* v = std::getenv(var);
     return v && *v;
+}
+
+// Whether the machine has a GPU device node (DRM or NVIDIA's): without one, Mesa's GL
+// is llvmpipe or softpipe.
+bool GpuDevice() {
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator("/dev/dri", ec))
+        if (e.path().filename().string().rfind("render", 0) == 0 || e.path().filename().string().rfind("card", 0) == 0)
+            return true;
+    return std::filesystem::exists("/dev/nvidia0", ec) || std::filesystem::exists("/dev/nvidiactl", ec);
 }
 
 // The displays the environment names, for the message when none opens ("" when the user
@@ -99,7 +111,14 @@ bool WindowSession::Open(const Render::WindowOptions& options, std::string& why)
     window_ = SDL_CreateWindow("MEWDRIFT", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
                                options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (window_) {
-        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        // With no GPU device at all, OpenGL could only draw on the CPU: no GL renderer is
+        // made only to be dropped (its start costs tens of milliseconds).
+        if (!Set("SDL_RENDER_DRIVER") && !GpuDevice()) {
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+            renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+            if (renderer_) Log::Info("no GPU device here; using SDL's software renderer");
+        }
+        if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
         std::string raster;
         if (renderer_ && !Set("SDL_RENDER_DRIVER") && SoftwareGl(renderer_, raster)) {
             // GL rasterized on the CPU is slower than SDL's own software renderer, and its
@@ -126,7 +145,6 @@ bool WindowSession::Open(const Render::WindowOptions& options, std::string& why)
     SDL_SetWindowMinimumSize(window_, kMinimumWidth, kMinimumHeight);
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer_, &info);
-    vsync_ = info.flags & SDL_RENDERER_PRESENTVSYNC;
     // The software renderer's scaled blits are slow: it gets sprites at their exact size.
     painter_ = std::make_unique<Painter>(renderer_, (info.flags & SDL_RENDERER_SOFTWARE) != 0, true);
     SDL_ShowCursor(SDL_ENABLE);  // a mouse player always sees the pointer
@@ -139,7 +157,15 @@ bool WindowSession::Open(const Render::WindowOptions& options, std::string& why)
         mixer_ = mixer.get();
         AudioDevice::Install(std::move(mixer));
     }
+    recorder_ = options.recorder;
     Ads::SetPresenter([this](const std::string& placement, std::function<void(Ads::Result)> done) {
+        if (recorder_) {
+            recorder_->AdvertShown();
+            done = [this, done](Ads::Result r) {
+                if (recorder_) recorder_->AdvertAnswered(r);
+                done(r);
+            };
+        }
         if (!Ads::IsReady(placement)) {
             Runtime::Get().Post([done] { done(Ads::Result::Failed); });
             return;
@@ -165,7 +191,7 @@ bool WindowSession::Open(const Render::WindowOptions& options, std::string& why)
     quit_ = options.quit;
     if (options.boot) options.boot();
     // Scripts replay one seed; a player gets new draws (stage 6's figures) each launch.
-    Runtime::Get().Seed(std::random_device{}());
+    Runtime::Get().Seed(options.seed >= 0 ? static_cast<std::uint32_t>(options.seed) : std::random_device{}());
     last_ = SDL_GetPerformanceCounter();
     return true;
 }
@@ -184,8 +210,9 @@ void WindowSession::UpdateView() {
 void WindowSession::Pause(bool paused) {
     if (paused == paused_) return;
     paused_ = paused;
+    if (recorder_) recorder_->Paused(paused);
     if (paused) {
-        if (auto e = input_.Cancel()) Runtime::Get().QueuePointer(*e);
+        if (auto e = input_.Cancel()) ToGame(*e);
         Runtime::Get().ApplicationPause(true);
         Prefs::Flush();
     } else {
@@ -210,8 +237,14 @@ void WindowSession::Handle(const SDL_Event& e) {
         case SDL_QUIT:
         case SDL_APP_TERMINATING: closed_ = true; return;
         case SDL_APP_WILLENTERBACKGROUND: Pause(true); return;
-        case SDL_APP_DIDENTERFOREGROUND: Pause(false); return;
+        case SDL_APP_DIDENTERFOREGROUND:
+            redraw_ = true;
+            Pause(false);
+            return;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET: redraw_ = true; return;
         case SDL_WINDOWEVENT:
+            redraw_ = true;  // shown, exposed, resized: the window's pixels may be gone
             switch (e.window.event) {
                 case SDL_WINDOWEVENT_FOCUS_LOST: Pause(true); break;
                 case SDL_WINDOWEVENT_FOCUS_GAINED: Pause(false); break;
@@ -220,6 +253,8 @@ void WindowSession::Handle(const SDL_Event& e) {
                     Pause(true);
                     break;
                 case SDL_WINDOWEVENT_RESTORED: minimized_ = false; break;
+                // A press queued behind the resize maps through the new size, not the last frame's.
+                case SDL_WINDOWEVENT_SIZE_CHANGED: UpdateView(); break;
                 default: break;
             }
             return;
@@ -233,9 +268,16 @@ void WindowSession::Handle(const SDL_Event& e) {
         } else if (OnBanner(*p)) {
             // A banner is a view over the game: a press on it, and its drag, are its own.
         } else {
-            rt.QueuePointer(*p);
+            ToGame(*p);
         }
     }
+}
+
+void WindowSession::ToGame(const PointerEvent& e) {
+    if (recorder_)
+        waiting_.push_back(e);
+    else
+        Runtime::Get().QueuePointer(e);
 }
 
 bool WindowSession::Step() {
@@ -246,34 +288,52 @@ bool WindowSession::Step() {
     Uint64 now = SDL_GetPerformanceCounter();
     double dt = double(now - last_) / double(SDL_GetPerformanceFrequency());
     last_ = now;
-    dt = std::min(dt, 0.1);
+    // A recording's frame clock is the script's: every frame is one fixed step.
+    dt = recorder_ ? SessionRecorder::kStep : std::min(dt, 0.1);
     UpdateView();
     advert_.Update(dt);
     toast_.Update(dt);
     auto& rt = Runtime::Get();
-    rt.Frame(dt);
+    if (!recorder_) {
+        rt.Frame(dt);
+    } else if (!advert_.Active()) {
+        // Under an advert the game stands still: a script's advert answers on the next frame.
+        if (auto e = recorder_->BeforeFrame(waiting_)) rt.QueuePointer(*e);
+        rt.Frame(dt);
+        recorder_->AfterFrame();
+    }
     if (mixer_) mixer_->Poll();
+    if (recorder_) recorder_->Traced(Trace::Lines());
     Trace::Clear();
-    painter_->Draw();
+    painter_->Collect();
     const SDL_FRect& f = painter_->Frame();
     advert_.Draw(*painter_, static_cast<int>(f.w), rt.screenHeight, f.x);
     toast_.Draw(*painter_, static_cast<int>(f.w), rt.screenHeight, f.x);
-    SDL_RenderPresent(renderer_);
-    frameStart_ = now;
+    // Nothing that changed on screen, nothing drawn: an idle screen costs next to nothing.
+    if (painter_->Submit(redraw_)) SDL_RenderPresent(renderer_);
+    redraw_ = false;
     return true;
 }
 
+// Every frame is waited out whatever the renderer says of vsync (SDL's software renderer
+// says it has it and never waits, and a frame with nothing to present does not wait
+// either). Deadlines follow one another, so short sleeps do not add up to a slower game.
 void WindowSession::Pace() {
-    if (!open_ || (vsync_ && !minimized_)) return;
-    double spent = double(SDL_GetPerformanceCounter() - frameStart_) / double(SDL_GetPerformanceFrequency());
-    double frame = minimized_ ? 0.05 : 1.0 / 60;
-    if (spent < frame) SDL_Delay(static_cast<Uint32>((frame - spent) * 1000));
+    if (!open_) return;
+    const Uint64 hz = SDL_GetPerformanceFrequency();
+    const Uint64 period = hz / (minimized_ ? 20 : 60);
+    Uint64 now = SDL_GetPerformanceCounter();
+    if (next_ == 0 || now >= next_ + period) next_ = now;  // fell behind: no catching up
+    next_ += period;
+    if (now < next_) SDL_Delay(static_cast<Uint32>((next_ - now) * 1000 / hz));
 }
 
 void WindowSession::Close() {
     if (!open_) return;
     open_ = false;
     if (quit_) quit_();
+    recorder_ = nullptr;
+    waiting_.clear();
     Ads::SetPresenter(nullptr);
     ShareSheet::SetPresenter(nullptr);
     Url::SetOpener(nullptr);

@@ -4,6 +4,7 @@
 // open a session and time its first frame.
 #include <SDL.h>
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -31,17 +32,19 @@ public:
     // Events, one game frame of real time (at most 0.1 s), drawing. False once the player
     // closes the window or a SIGINT/SIGTERM came.
     bool Step();
-    // Without vsync (software renderer, some drivers) waits out the rest of a 60 Hz frame.
+    // Waits out the rest of the 60 Hz frame (20 Hz while minimized).
     void Pace();
     // The player closes the game: unsaved writes are flushed, the window goes.
     void Close();
 
     Painter& painter() { return *painter_; }
+    SDL_Window* window() { return window_; }
 
 private:
     void Handle(const SDL_Event& e);
     void Pause(bool paused);
     void UpdateView();
+    void ToGame(const PointerEvent& e);
     // Whether a pointer event belongs to a banner: a press on one, and what follows it.
     bool OnBanner(const PointerEvent& p);
 
@@ -51,11 +54,13 @@ private:
     std::function<void()> quit_;
     MixerDevice* mixer_ = nullptr;  // owned by AudioDevice once installed
     PointerInput input_;
+    SessionRecorder* recorder_ = nullptr;
+    std::deque<PointerEvent> waiting_;  // for the recorder to hand over, one a frame
     AdvertOverlay advert_;
     Toast toast_;
     Uint64 last_ = 0;
-    Uint64 frameStart_ = 0;
-    bool vsync_ = false;
+    Uint64 next_ = 0;  // when the next frame is due
+    bool redraw_ = true;  // draw the next frame whole, changed or not
     bool closed_ = false;
     bool paused_ = false;
     bool minimized_ = false;
