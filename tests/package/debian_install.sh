@@ -51,6 +51,8 @@ inside() {  # ROOT DEB: runs in the private mount namespace
 
   mount -t proc proc "$root/proc" && mounted+=("$root/proc")
   mount --bind /dev "$root/dev" && mounted+=("$root/dev")
+  # The root's own memory folder (the game keeps throwaway stores there), not the machine's.
+  mount -t tmpfs -o mode=1777,size=256m shm "$root/dev/shm" && mounted+=("$root/dev/shm")
 
   local name
   name="$(basename "$deb")"
