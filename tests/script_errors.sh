@@ -50,6 +50,11 @@ line_case 'until scene FirstScene within 1e400\n' "expected: until CONDITION wit
 line_case 'until scene FirstScene within -5\n' "expected: until CONDITION within SECONDS"
 line_case 'expect at Canvas 1e39 0\n' "expected: at TARGET X Y"
 line_case 'fr\xffob\n' 'unknown command "fr\xffob"'
+line_case 'tap 10 up\n' "expected: tap TARGET or tap X Y"
+line_case 'press 1 2 3\n' "expected: press TARGET or press X Y"
+line_case 'moveto 1e7 0\n' "expected: moveto TARGET or moveto X Y"
+line_case 'seed -1\n' "expected: seed N"
+line_case 'seed 2147483648\n' "expected: seed N"
 line_case 'screen 0 1920\n' "expected: screen WIDTH HEIGHT"
 line_case 'screen 1080 99999\n' "expected: screen WIDTH HEIGHT"
 line_case 'screen 1080\n' "expected: screen WIDTH HEIGHT"
@@ -76,8 +81,25 @@ for i in 1 2 3 4 5; do
     echo "FAIL: a window without video: exit $code, $out"; fail=1; break
   fi
 done
+# --until-fault stops at the first error the game logs, says at which line, and plays no
+# further; without it the same script runs to its end.
+check fault_logged.play 0 ""
+out="$("$bin" play --until-fault "$dir/fault_logged.play" "$dir/passes.play" 2>"$tmp/err")"; code=$?
+err="$(cat "$tmp/err")"
+if [ $code -ne 1 ] || [ "$err" != "$dir/fault_logged.play:9: the first fault: 0.183 log error \"The ad failed to be shown.\"" ] ||
+   [ "$(printf '%s\n' "$out" | tail -n 1)" != '0.183 log error "The ad failed to be shown."' ]; then
+  echo "FAIL: --until-fault: exit $code, stderr: $err, last trace line: $(printf '%s\n' "$out" | tail -n 1)"; fail=1
+fi
+out="$("$bin" play --quiet --until-fault "$dir/failed_expectation.play" 2>&1 >/dev/null)"; code=$?
+[ $code -eq 1 ] && [[ "$out" == *"failed_expectation.play:2: expected scene NoSuchScene"* ]] ||
+  { echo "FAIL: --until-fault at a failed expectation: exit $code, $out"; fail=1; }
 "$bin" play --bogus >/dev/null 2>&1; [ $? -eq 2 ] || { echo "FAIL: an unknown option must exit 2"; fail=1; }
 "$bin" frobnicate >/dev/null 2>&1; [ $? -eq 2 ] || { echo "FAIL: an unknown command must exit 2"; fail=1; }
 "$bin" --help | grep -q "until CONDITION within SECONDS" || { echo "FAIL: --help documents the script lines"; fail=1; }
+"$bin" --help | grep -q "tap X Y | press X Y | moveto X Y" || { echo "FAIL: --help documents points"; fail=1; }
+"$bin" --record "$tmp/no/such/folder/x.play" >/dev/null 2>&1; [ $? -eq 2 ] || { echo "FAIL: --record into a missing folder must exit 2"; fail=1; }
+# No display: nothing was played, so no script is left behind.
+SDL_VIDEODRIVER=no-such-driver "$bin" --record "$tmp/none.play" >/dev/null 2>&1
+[ ! -e "$tmp/none.play" ] || { echo "FAIL: --record without a display left a script"; fail=1; }
 [ $fail -eq 0 ] && echo "script errors: all reported as they should be"
 exit $fail

@@ -36,6 +36,14 @@ for seed in 1 2 3 4 5; do
     { echo "FAIL: seed $seed is not reset for the second script of a run"; fail=1; }
   seen="$seen$a"
 done
+# A "seed" line does what --seed does, and wins over it: a recorded session carries its own.
+for seed in 1 2 3; do
+  a="$(first "$seed")"
+  { echo "seed $seed"; cat "$tmp/first$a.play"; } > "$tmp/line$seed.play"
+  "$bin" play --quiet "$tmp/line$seed.play" >/dev/null 2>&1 &&
+    "$bin" play --quiet --seed 99 "$tmp/line$seed.play" >/dev/null 2>&1 ||
+    { echo "FAIL: the line \"seed $seed\" does not give the figure --seed $seed gives"; fail=1; }
+done
 distinct="$(echo "$seen" | fold -w1 | sort -u | wc -l)"
 [ "$distinct" -ge 2 ] || { echo "FAIL: seeds 1-5 all start with figure $seen"; fail=1; }
 [ $fail -eq 0 ] && echo "stage 6 figures follow the seed ($seen)"

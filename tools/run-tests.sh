@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs every test twice: the release build, and
-# a build with AddressSanitizer and UndefinedBehaviorSanitizer.
+# a build with AddressSanitizer and UndefinedBehaviorSanitizer; then the Debian package on
+# a fresh Debian root, and the fuzz targets.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/setup-deps.sh
@@ -19,6 +20,13 @@ for preset in release asan-ubsan; do
     LSAN_OPTIONS="suppressions=$PWD/tests/sanitizers/lsan.supp:print_suppressions=0" \
     ctest --test-dir "build/${preset/asan-ubsan/asan}" -j"$jobs" --output-on-failure
 done
+# The Debian package from the release build, installed into a fresh debootstrap root and
+# played there (needs root: debootstrap, chroot and mounts; about a minute).
+echo "== package"
+tools/package.sh
+sudo=""
+if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
+$sudo tests/package/debian_install.sh build/release/package/mewdrift_*.deb
 # The script parser, the store reader and the settings reader under libFuzzer, a minute each.
 echo "== fuzz"
 tests/fuzz/run.sh "${MEWDRIFT_FUZZ_SECONDS:-60}"

@@ -11,6 +11,7 @@
 #include "app/monkey.h"
 #include "app/numbers.h"
 #include "app/player.h"
+#include "app/recorder.h"
 #include "app/shots.h"
 #include "platform/render.h"
 #include "platform/runtime.h"
@@ -22,6 +23,7 @@ const char* kUsage = R"(usage:
            [--frames N] [--tour]     quit after N frames; visit every scene once and quit
            [--scene NAME|INDEX]      start in this scene (benchmarks)
            [--until-drawn]           quit once a frame shows every sprite (benchmarks)
+           [--record FILE.play]      write the session as a script that replays it
   mewdrift play [options] SCRIPT...  run scripts headless; prints the trace
   mewdrift shots DIR                 render every scene to DIR/NN-Name.png, no display needed
   mewdrift inspect SCENE             list a scene's objects (SCENE: name or build index)
@@ -29,7 +31,7 @@ const char* kUsage = R"(usage:
       --seed N     the first seed (default 1)     --events M   how many steps in all (10000)
       --jobs J     seeds N .. N+J-1 side by side  --from FILE  a script played first
       --out DIR    where the script of a fault is written (default ./monkey)
-  mewdrift --help
+  mewdrift --help | --version
 
 play options:
   --lang ja|en      the system language the app sees
@@ -38,12 +40,16 @@ play options:
   --fps N           frames per second of simulated time (default 60)
   --shots DIR       where "shot FILE.png" lines write
   --quiet           print no trace
+  --until-fault     stop at the first error the game logs ("log error" in the trace) or the
+                    first failed expectation, and say at which line (exit 1)
 
 script lines ('#' starts a comment):
   lang ja|en | pref KEY VALUE | boot | load NAME|INDEX
   tap TARGET | press TARGET | moveto TARGET | release | drag TARGET to TARGET
+  tap X Y | press X Y | moveto X Y   at a point in design units (origin at the centre, y up)
   wait SECONDS | until CONDITION within SECONDS | ads finished|skipped|failed|unready
   background | foreground | quit | kill | expect CONDITION | shot FILE.png
+  seed N (as --seed N)
   screen WIDTH HEIGHT (the screen's size in pixels, 1080 1920 until set; shots draw at it)
 conditions:
   scene NAME | active TARGET | inactive TARGET | text TARGET "..." | sprite TARGET PATH
@@ -82,8 +88,13 @@ int Run(const std::vector<std::string>& args) {
         std::fputs(kUsage, stdout);
         return 0;
     }
+    if (!args.empty() && args[0] == "--version") {
+        std::printf("mewdrift %s\n", MEWDRIFT_VERSION);
+        return 0;
+    }
     if (args.empty() || args[0].rfind("--", 0) == 0) {
         Render::WindowOptions w;
+        std::string record;
         std::string scene;
         for (size_t i = 0; i < args.size(); ++i) {
             if (args[i] == "--lang" && i + 1 < args.size() && (args[i + 1] == "ja" || args[i + 1] == "en"))
@@ -96,6 +107,8 @@ int Run(const std::vector<std::string>& args) {
                 w.untilDrawn = true;
             else if (args[i] == "--scene" && i + 1 < args.size() && !args[i + 1].empty())
                 scene = args[++i];
+            else if (args[i] == "--record" && i + 1 < args.size() && !args[i + 1].empty())
+                record = args[++i];
             else
                 return Usage("unknown option " + args[i]);
         }
@@ -110,7 +123,25 @@ int Run(const std::vector<std::string>& args) {
                 std::fprintf(stderr, "mewdrift: no scene %s; staying on the title\n", Printable(scene).c_str());
         };
         w.quit = Game::Quit;
-        return Render::RunWindow(w);
+        if (record.empty()) return Render::RunWindow(w);
+        // A session starts where a player's does: a script has no way to the benchmarks' hooks.
+        if (w.tour || w.untilDrawn || !scene.empty()) return Usage("--record plays a session from the title, alone");
+        ScriptRecorder recorder;
+        std::string why;
+        if (!recorder.Open(record, why)) return Usage(why);
+        w.seed = recorder.Seed();
+        w.recorder = &recorder;
+        w.boot = [&recorder] {
+            recorder.Booting();
+            Game::Boot();
+        };
+        w.quit = [&recorder] {
+            recorder.Quitting();
+            Game::Quit();
+        };
+        int code = Render::RunWindow(w);
+        if (!recorder.Wrote()) std::remove(record.c_str());  // no window: nothing was played
+        return code;
     }
     const std::string& cmd = args[0];
     if (cmd == "play") {
@@ -125,6 +156,8 @@ int Run(const std::vector<std::string>& args) {
             };
             if (a == "--quiet") {
                 o.quiet = true;
+            } else if (a == "--until-fault") {
+                o.untilFault = true;
             } else if (a == "--lang") {
                 const char* v = value("--lang");
                 if (!v || (std::strcmp(v, "ja") && std::strcmp(v, "en"))) return Usage("--lang takes ja or en");

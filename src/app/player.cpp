@@ -70,6 +70,9 @@ public:
         for (const ScriptLine& line : script.lines) {
             line_ = &line;
             Outcome r = Execute(line);
+            if (r.code == 2) return r;
+            // The fault came first: an expectation that failed after it is its consequence.
+            if (NoteFault()) return {1, Where() + "the first fault: " + fault_};
             if (r.code != 0) return r;
             if (stopSignal) {
                 Game::Quit();
@@ -112,15 +115,35 @@ private:
             Ads::SetAnswer(*pendingAds_);
             pendingAds_.reset();
         }
-        if (opt_.seeded) Runtime::Get().Seed(opt_.seed);
+        if (seed_)
+            Runtime::Get().Seed(*seed_);
+        else if (opt_.seeded)
+            Runtime::Get().Seed(opt_.seed);
     }
 
     void Frame() {
         Runtime::Get().Frame(1.0 / opt_.fps);
+        NoteFault();
     }
 
+    // Whether the run should stop between frames: a signal, or the first fault looked for.
+    bool Halted() const { return stopSignal || !fault_.empty(); }
+
     void Frames(long n) {
-        for (long i = 0; i < n && !stopSignal; ++i) Frame();
+        for (long i = 0; i < n && !Halted(); ++i) Frame();
+    }
+
+    // With untilFault: whether the game has logged an error by now (the first one is kept).
+    bool NoteFault() {
+        if (!opt_.untilFault) return false;
+        const auto& lines = Trace::Lines();
+        if (scanned_ > lines.size()) scanned_ = 0;  // the trace was cleared
+        for (; scanned_ < lines.size() && fault_.empty(); ++scanned_) {
+            const std::string& l = lines[scanned_];
+            auto kind = l.find(' ');
+            if (kind != std::string::npos && l.compare(kind + 1, 10, "log error ") == 0) fault_ = l;
+        }
+        return !fault_.empty();
     }
 
     GameObject* Resolve(const std::string& target, std::string& why, bool forTouch) {
@@ -137,10 +160,8 @@ private:
         return o;
     }
 
-    Vec2 ToScreen(Vec2 world) { return Camera::main()->WorldToScreenPoint(Vec3(world)).xy(); }
-
     void Pointer(PointerEvent::Kind k, Vec2 world) {
-        Runtime::Get().QueuePointer({k, ToScreen(world)});
+        Runtime::Get().QueuePointer({k, ScreenPointOf(world)});
         pointer_ = world;
     }
 
@@ -233,6 +254,11 @@ private:
             SystemLanguage::SetOverride(a[0]);
             return {};
         }
+        if (c == "seed") {
+            seed_ = static_cast<unsigned>(Int(a[0]));
+            if (Game::Running()) Runtime::Get().Seed(*seed_);
+            return {};
+        }
         if (c == "pref") {
             if (Game::Running())
                 Prefs::SetInt(a[0], Int(a[1]));
@@ -280,10 +306,16 @@ private:
             return {};
         }
         if (c == "tap" || c == "press" || c == "moveto") {
-            std::string why;
-            GameObject* o = Resolve(a[0], why, true);
-            if (!o) return Error(why);
-            Vec2 p = TapPoint(*o);
+            Vec2 p;
+            if (a.size() == 2) {
+                // A point, wherever it is: what a finger did where nothing named was.
+                p = {static_cast<float>(Real(a[0])), static_cast<float>(Real(a[1]))};
+            } else {
+                std::string why;
+                GameObject* o = Resolve(a[0], why, true);
+                if (!o) return Error(why);
+                p = TapPoint(*o);
+            }
             if (c == "moveto") {
                 Pointer(PointerEvent::Move, p);
                 Frame();
@@ -339,9 +371,9 @@ private:
                 Check r = Evaluate(cond);
                 // A scene being loaded or added brings its objects a frame later: "until" waits
                 // for them; one that never shows up is still a script error.
-                if (!r.error.empty() && (c != "until" || i >= frames || stopSignal)) return Error(r.error);
+                if (!r.error.empty() && (c != "until" || i >= frames || Halted())) return Error(r.error);
                 if (r.ok) return {};
-                if (i >= frames || stopSignal) {
+                if (i >= frames || Halted()) {
                     std::string expected = Join(cond);
                     if (c == "until") expected += " within " + a.back() + " s";
                     return Failed(expected, r.got);
@@ -364,7 +396,10 @@ private:
     const ScriptLine* line_ = nullptr;
     std::vector<std::pair<std::string, int>> pendingPrefs_;
     std::optional<Ads::Answer> pendingAds_;
+    std::optional<unsigned> seed_;  // a "seed" line's, over --seed
     Vec2 pointer_;
+    size_t scanned_ = 0;  // trace lines looked through for a fault
+    std::string fault_;   // the first "log error" line, with untilFault
 };
 
 // A new folder under the temporary folder; empty with the reason when there is none.
@@ -472,7 +507,7 @@ int PlayScripts(const std::vector<std::string>& paths, const PlayOptions& option
             std::error_code ec;
             std::filesystem::remove_all(dir, ec);
         }
-        if (stopSignal) break;
+        if (stopSignal || (options.untilFault && r.code != 0)) break;
     }
     return worst;
 }

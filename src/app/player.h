@@ -14,9 +14,11 @@ struct PlayOptions {
     int fps = 60;
     std::string shotsDir;
     bool quiet = false;
+    bool untilFault = false;  // stop at the first "log error" trace line, as at a failed expectation
 };
 
-// 0: every expectation held; 1: one failed; 2: a script error. Messages go to stderr.
+// 0: every expectation held; 1: one failed (or, with untilFault, the game logged an error);
+// 2: a script error. Messages go to stderr.
 int PlayScripts(const std::vector<std::string>& paths, const PlayOptions& options);
 
 // A game driven one script line at a time, in a save folder of the caller's (the monkey

@@ -140,13 +140,19 @@ bool ParseLine(const std::string& raw, int number, ScriptLine& line, std::string
         if (a.size() != 2 || !IsInt(a[1])) bad = "expected: pref KEY VALUE (a 32-bit integer)";
     } else if (c == "boot" || c == "release" || c == "background" || c == "foreground" || c == "quit" || c == "kill") {
         if (!a.empty()) bad = "\"" + c + "\" takes no arguments";
-    } else if (c == "load" || c == "tap" || c == "press" || c == "moveto") {
+    } else if (c == "load") {
         int index = 0;
         if (a.size() != 1)
-            bad = "expected: " + c + (c == "load" ? " NAME|INDEX" : " TARGET");
-        else if (c == "load" && a[0].find_first_not_of("0123456789") == std::string::npos &&
-                 !ParseInt(a[0], 0, INT32_MAX, index))
+            bad = "expected: load NAME|INDEX";
+        else if (a[0].find_first_not_of("0123456789") == std::string::npos && !ParseInt(a[0], 0, INT32_MAX, index))
             bad = "no scene at build index " + a[0];
+    } else if (c == "tap" || c == "press" || c == "moveto") {
+        // One word names a target; two are a point in design units.
+        if (a.size() == 2 ? !IsCoordinate(a[0]) || !IsCoordinate(a[1]) : a.size() != 1)
+            bad = "expected: " + c + " TARGET or " + c + " X Y (numbers of design units)";
+    } else if (c == "seed") {
+        int seed = 0;
+        if (a.size() != 1 || !ParseInt(a[0], 0, INT32_MAX, seed)) bad = "expected: seed N (0 to 2147483647)";
     } else if (c == "drag") {
         if (a.size() != 3 || a[1] != "to") bad = "expected: drag TARGET to TARGET";
     } else if (c == "wait") {

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <set>
+#include <string>
 
 #include "app/boot.h"
 #include "platform/paths.h"
@@ -31,7 +33,16 @@ int RunShots(const std::string& dir) {
         std::fprintf(stderr, "mewdrift: cannot make a temporary save folder\n");
         return 1;
     }
-    Trace::SetSink(nullptr);  // the trace is for scripts; this command prints the files
+    // The trace is for scripts; this command prints the files it writes, and says each
+    // problem the log reports (a missing picture, no font) once, on standard error.
+    std::set<std::string> said;
+    Trace::SetSink([&said](const std::string& line) {
+        auto at = line.find(' ');  // "<seconds> log error|warning \"...\""
+        if (at == std::string::npos || line.compare(at + 1, 4, "log ") != 0 || line.compare(at + 5, 5, "info ") == 0)
+            return;
+        if (std::string problem = line.substr(at + 5); said.insert(problem).second)
+            std::fprintf(stderr, "mewdrift: %s\n", problem.c_str());
+    });
     Prefs::SetDurable(false);  // the stores are removed with the folder
     // Frames and sprites are megabytes each: a fixed threshold keeps them mapped on their
     // own, so each goes back to the system when freed instead of growing the heap.
@@ -60,6 +71,7 @@ int RunShots(const std::string& dir) {
         Trace::Clear();
     }
     fs::remove_all(tmpl, ec);
+    Trace::SetSink(nullptr);
     if (indices.empty()) {
         std::fprintf(stderr, "mewdrift: the build list has no scenes\n");
         return 1;

@@ -83,3 +83,20 @@ std::string TapOperation(const GameObject& o) {
         for (auto& binding : b->onClick) ops += (ops.empty() ? "" : ",") + binding.label;
     return ops;
 }
+
+std::string ScriptNameOf(const GameObject& o) {
+    // A path last: it is long, and breaks when a parent is renamed.
+    std::vector<std::string> names{o.name};
+    if (auto* b = o.GetComponent<Button>())
+        for (auto& binding : b->onClick)
+            if (!binding.label.empty()) names.push_back("@" + binding.label);
+    names.push_back(o.Path());
+    std::string why;
+    for (const std::string& name : names)
+        if (!name.empty() && FindTarget(name, why) == &o) return name;
+    return {};
+}
+
+Vec2 ScreenPointOf(Vec2 world) { return Camera::main()->WorldToScreenPoint(Vec3(world)).xy(); }
+
+Vec2 DesignPointOf(Vec2 screen) { return Camera::main()->ScreenToWorldPoint(Vec3(screen)).xy(); }

@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 
+class SessionRecorder;
+
 namespace Render {
 // Draws what is loaded now into a PNG of width x height pixels. On failure logs why and
 // returns false.
@@ -18,6 +20,10 @@ struct WindowOptions {
     // The game's own start and close, run once the window is up and before it goes.
     std::function<void()> boot;
     std::function<void()> quit;
+    // The seed of the game's random numbers; negative: a new one each launch.
+    long long seed = -1;
+    // Hears the session as it is played, and the window plays it so that it replays.
+    SessionRecorder* recorder = nullptr;
 };
 // Runs the game in a window until it is closed. Returns the process exit code; with no
 // display, says so in one line and returns 1.

@@ -51,6 +51,10 @@ void KillsMidSave() {
             Saver(dir, fds[1]);
         }
         ::close(fds[1]);
+        // Every other child is let finish one save first, so the count gets on however
+        // busy the machine is; the kill still lands at a random moment of the next ones.
+        if (k % 2 == 0)
+            if (int n; ::read(fds[0], &n, sizeof n) == sizeof n) confirmed = n;
         ::usleep(static_cast<useconds_t>(pause(rng)));
         ::kill(pid, SIGKILL);
         int status = 0;
@@ -73,7 +77,7 @@ void KillsMidSave() {
         confirmed = n;  // the next child counts on from what it finds
         if (::testing::Test::HasFailure()) break;
     }
-    EXPECT_GT(confirmed, 0);  // it got on between the kills (how far depends on the machine)
+    EXPECT_GE(confirmed, kills / 2);  // it got on between the kills
     fs::remove_all(dir);
 }
 

@@ -93,7 +93,7 @@ def street11():
         b.append(rect(240, y, 180, 30, WHITE, stroke="none", opacity="0.92"))
     b.append(rect(438, 1130, 16, 164, WHITE, stroke="none", opacity="0.92"))
     b.append(rect(0, 1300, W, 18, "#d3c7b3", stroke="none"))
-    b.append(paving(1318, 1540))
+    b.append(paving(1318, H))  # on down past the frame, so a tall screen shows pavement
     # the bench the cans stand on
     b.append(rect(650, 840, 350, 22, WOOD, rx=4, stroke_width=4, stroke_opacity="0.6"))
     b.append(rect(672, 862, 18, 44, WOOD, stroke_width=4, stroke_opacity="0.6"))

@@ -9,6 +9,7 @@
 #include "platform/camera.h"
 #include "platform/log.h"
 #include "platform/prefs.h"
+#include "platform/recording.h"
 #include "platform/runtime.h"
 #include "platform/services/ads.h"
 #include "platform/services/banner.h"
@@ -181,7 +182,15 @@ bool WindowSession::Open(const Render::WindowOptions& options, std::string& why)
         mixer_ = mixer.get();
         AudioDevice::Install(std::move(mixer));
     }
+    recorder_ = options.recorder;
     Ads::SetPresenter([this](const std::string& placement, std::function<void(Ads::Result)> done) {
+        if (recorder_) {
+            recorder_->AdvertShown();
+            done = [this, done](Ads::Result r) {
+                if (recorder_) recorder_->AdvertAnswered(r);
+                done(r);
+            };
+        }
         if (!Ads::IsReady(placement)) {
             Runtime::Get().Post([done] { done(Ads::Result::Failed); });
             return;
@@ -229,7 +238,7 @@ bool WindowSession::Open(const Render::WindowOptions& options, std::string& why)
     quit_ = options.quit;
     if (options.boot) options.boot();
     // Scripts replay one seed; a player gets new draws (stage 6's figures) each launch.
-    Runtime::Get().Seed(std::random_device{}());
+    Runtime::Get().Seed(options.seed >= 0 ? static_cast<std::uint32_t>(options.seed) : std::random_device{}());
     last_ = SDL_GetPerformanceCounter();
     return true;
 }
@@ -248,8 +257,9 @@ void WindowSession::UpdateView() {
 void WindowSession::Pause(bool paused) {
     if (paused == paused_) return;
     paused_ = paused;
+    if (recorder_) recorder_->Paused(paused);
     if (paused) {
-        if (auto e = input_.Cancel()) Runtime::Get().QueuePointer(*e);
+        if (auto e = input_.Cancel()) ToGame(*e);
         Runtime::Get().ApplicationPause(true);
         Prefs::Flush();
 #ifdef __EMSCRIPTEN__
@@ -297,6 +307,8 @@ void WindowSession::Handle(const SDL_Event& e) {
                     Pause(true);
                     break;
                 case SDL_WINDOWEVENT_RESTORED: minimized_ = false; break;
+                // A press queued behind the resize maps through the new size, not the last frame's.
+                case SDL_WINDOWEVENT_SIZE_CHANGED: UpdateView(); break;
                 default: break;
             }
             return;
@@ -310,9 +322,16 @@ void WindowSession::Handle(const SDL_Event& e) {
         } else if (OnBanner(*p)) {
             // A banner is a view over the game: a press on it, and its drag, are its own.
         } else {
-            rt.QueuePointer(*p);
+            ToGame(*p);
         }
     }
+}
+
+void WindowSession::ToGame(const PointerEvent& e) {
+    if (recorder_)
+        waiting_.push_back(e);
+    else
+        Runtime::Get().QueuePointer(e);
 }
 
 bool WindowSession::Step() {
@@ -327,13 +346,22 @@ bool WindowSession::Step() {
     Uint64 now = SDL_GetPerformanceCounter();
     double dt = double(now - last_) / double(SDL_GetPerformanceFrequency());
     last_ = now;
-    dt = std::min(dt, 0.1);
+    // A recording's frame clock is the script's: every frame is one fixed step.
+    dt = recorder_ ? SessionRecorder::kStep : std::min(dt, 0.1);
     UpdateView();
     advert_.Update(dt);
     toast_.Update(dt);
     auto& rt = Runtime::Get();
-    rt.Frame(dt);
+    if (!recorder_) {
+        rt.Frame(dt);
+    } else if (!advert_.Active()) {
+        // Under an advert the game stands still: a script's advert answers on the next frame.
+        if (auto e = recorder_->BeforeFrame(waiting_)) rt.QueuePointer(*e);
+        rt.Frame(dt);
+        recorder_->AfterFrame();
+    }
     if (mixer_) mixer_->Poll();
+    if (recorder_) recorder_->Traced(Trace::Lines());
     Trace::Clear();
     painter_->Collect();
     const SDL_FRect& f = painter_->Frame();
@@ -369,6 +397,8 @@ void WindowSession::Close() {
     if (!open_) return;
     open_ = false;
     if (quit_) quit_();
+    recorder_ = nullptr;
+    waiting_.clear();
     Ads::SetPresenter(nullptr);
     ShareSheet::SetPresenter(nullptr);
     Url::SetOpener(nullptr);

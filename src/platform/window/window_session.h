@@ -4,6 +4,7 @@
 // open a session and time its first frame.
 #include <SDL.h>
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -37,11 +38,13 @@ public:
     void Close();
 
     Painter& painter() { return *painter_; }
+    SDL_Window* window() { return window_; }
 
 private:
     void Handle(const SDL_Event& e);
     void Pause(bool paused);
     void UpdateView();
+    void ToGame(const PointerEvent& e);
     // Whether a pointer event belongs to a banner: a press on one, and what follows it.
     bool OnBanner(const PointerEvent& p);
 
@@ -51,6 +54,8 @@ private:
     std::function<void()> quit_;
     MixerDevice* mixer_ = nullptr;  // owned by AudioDevice once installed
     PointerInput input_;
+    SessionRecorder* recorder_ = nullptr;
+    std::deque<PointerEvent> waiting_;  // for the recorder to hand over, one a frame
     AdvertOverlay advert_;
     Toast toast_;
     Uint64 last_ = 0;
