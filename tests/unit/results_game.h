@@ -91,6 +91,26 @@ protected:
         Frames(1);
     }
 
+    // Press, move and release at a target's tap point, as `press`, `moveto` and `release` do
+    // (a move holds two frames, so the trigger pass sees where it went).
+    Vec2 ScreenOf(const std::string& target) {
+        GameObject* o = Find(target);
+        EXPECT_NE(o, nullptr) << "no " << target;
+        return o ? Camera::main()->WorldToScreenPoint(Vec3(TapPoint(*o))).xy() : Vec2{};
+    }
+    void Press(const std::string& target) {
+        Runtime::Get().QueuePointer({PointerEvent::Press, ScreenOf(target)});
+        Frames(1);
+    }
+    void MoveTo(const std::string& target) {
+        Runtime::Get().QueuePointer({PointerEvent::Move, ScreenOf(target)});
+        Frames(2);
+    }
+    void Release(const std::string& over) {
+        Runtime::Get().QueuePointer({PointerEvent::Release, ScreenOf(over)});
+        Frames(1);
+    }
+
     bool SceneLoaded(const std::string& name) const {
         for (auto& s : Runtime::Get().Loaded())
             if (s->name == name) return true;

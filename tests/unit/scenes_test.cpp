@@ -22,8 +22,9 @@ TEST_P(SceneTest, EveryPictureIsThere) {
     Wait(20.0);  // let every clip run, so swapped-in pictures are loaded too
     for (auto& scene : Runtime::Get().Loaded())
         for (GameObject* o : scene->Objects())
-            if (auto* img = o->GetComponent<Image>(); img && img->sprite)
+            if (auto* img = o->GetComponent<Image>(); img && img->sprite) {
                 EXPECT_FALSE(img->sprite->missing) << scene->name << ": " << o->Path() << " " << img->SpritePath();
+            }
     EXPECT_FALSE(Traced("log error")) << "a scene logged an error";
 }
 

@@ -8,23 +8,6 @@
 namespace {
 class Stage24FrozenGifts : public GameTest {
 protected:
-    Vec2 ScreenOf(const std::string& target) {
-        GameObject* o = Find(target);
-        EXPECT_NE(o, nullptr) << "no " << target;
-        return o ? Camera::main()->WorldToScreenPoint(Vec3(TapPoint(*o))).xy() : Vec2{};
-    }
-    void Press(const std::string& target) {
-        Runtime::Get().QueuePointer({PointerEvent::Press, ScreenOf(target)});
-        Frames(1);
-    }
-    void MoveTo(const std::string& target) {
-        Runtime::Get().QueuePointer({PointerEvent::Move, ScreenOf(target)});
-        Frames(2);
-    }
-    void Release(const std::string& over) {
-        Runtime::Get().QueuePointer({PointerEvent::Release, ScreenOf(over)});
-        Frames(1);
-    }
     void TearDown() override {
         Stage24Manager::putItem = false;
         GameTest::TearDown();
