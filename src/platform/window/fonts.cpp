@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -29,6 +30,7 @@ struct Found {
 struct State {
     std::thread thread;
     bool started = false;
+    std::atomic<bool> searched{false};
     Found found[2];
     TTF_Font* faces[2] = {nullptr, nullptr};
     bool fakeBold = false;
@@ -145,6 +147,7 @@ void Search(State& s) {
         s.note = std::string(kFamily) + " is not installed (Debian fonts-noto-cjk); texts use " + s.found[0].file;
     }
     s.fakeBold = !s.faces[1];
+    s.searched = true;
 }
 
 void Ready() {
@@ -164,6 +167,7 @@ void Prefetch() {
     s.started = true;
     if (!TTF_WasInit() && TTF_Init() != 0) {
         s.note = std::string("cannot start the font renderer: ") + TTF_GetError() + "; texts are not drawn";
+        s.searched = true;
         return;
     }
     std::string sprites = SpriteFileCache::Folder();
@@ -174,6 +178,13 @@ void Prefetch() {
     s.thread = std::thread([&s] { Search(s); });
 #endif
 }
+
+bool Searching() {
+    State& s = S();
+    return s.started && !s.searched;
+}
+
+void Wait() { Ready(); }
 
 void Settle() {
     State& s = S();

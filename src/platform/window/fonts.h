@@ -12,6 +12,10 @@
 namespace Fonts {
 // Starts finding and opening the faces in the background (idempotent).
 void Prefetch();
+// Whether the search is still under way (a text asked for now would wait for it).
+bool Searching();
+// Waits for the search to end (what the first text does).
+void Wait();
 // Waits for a search under way; before the program ends, so no thread outlives main.
 void Settle();
 // The face at a pixel size (the em), or null when there is no font. Main thread only.

@@ -10,6 +10,7 @@
 #include "platform/services/banner.h"
 #include "platform/services/localization.h"
 #include "platform/ui.h"
+#include "platform/window/fonts.h"
 
 namespace {
 const SDL_Color kBars{18, 16, 20, 255};  // beside the game's frame in a wide window
@@ -71,6 +72,21 @@ void Painter::Collect() {
     // next room over, nor what waits off stage to walk in.
     SDL_Rect clip{static_cast<int>(std::lround(frame_.x)), 0, static_cast<int>(std::lround(frame_.w)), height_};
     clipped_ = clip.w < width_;
+    if (async_ && Fonts::Searching()) {
+        // A first start: the sprites are asked for before a text waits for the typeface,
+        // so that they rasterize meanwhile, and what is done by then shows in this frame.
+        bool texts = false;
+        for (GameObject* o : rt.DrawOrder()) {
+            if (auto* img = o->GetComponent<Image>(); img && img->enabled) DrawImage(*o, *img);
+            if (auto* txt = o->GetComponent<Text>(); txt && txt->enabled && !txt->text.empty()) texts = true;
+        }
+        Resolve();
+        cmds_.clear();
+        if (texts) {
+            Fonts::Wait();
+            sprites_.Refresh();
+        }
+    }
     if (clipped_) {
         Fill({0, 0, static_cast<float>(clip.x), static_cast<float>(height_)}, kBars);
         Fill({static_cast<float>(clip.x + clip.w), 0, static_cast<float>(width_ - clip.x - clip.w),

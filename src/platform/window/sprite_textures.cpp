@@ -1,6 +1,7 @@
 #include "platform/window/sprite_textures.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "platform/log.h"
@@ -169,7 +170,7 @@ SDL_Texture* SpriteTextures::Get(const Sprite& sprite, float width, float height
     // rasterized in the background.
     bool settled = e.lastWanted == w || e.sizes.empty();
     e.lastWanted = w;
-    if (settled && e.pending != w) Request(e, sprite.file, w);
+    if (settled && e.pending != w) Request(e, sprite.file, w, natW > 0 && natH > 0 ? w * natH / natW : w);
     if (Texture* t = Nearest(e, w)) {
         t->lastUsed = frame_;
         return t->texture;
@@ -178,22 +179,45 @@ SDL_Texture* SpriteTextures::Get(const Sprite& sprite, float width, float height
     return nullptr;
 }
 
-void SpriteTextures::Request(Entry& e, const std::string& file, int width) {
+void SpriteTextures::Request(Entry& e, const std::string& file, int width, float height) {
     e.pending = width;
+    std::shared_ptr<Banded> banded;
+#ifndef __EMSCRIPTEN__
+    // A picture of several screens' worth of sprites is cut into bands, one a worker.
+    int bands = static_cast<int>(std::min<double>(kWorkers, double(width) * height / kBandPixels));
+    SvgRaster::Bands plan;
+    if (bands > 1 && SvgRaster::Plan(file, width, bands, plan) && plan.count > 1) {
+        banded = std::make_shared<Banded>();
+        banded->file = file;
+        banded->hash = e.hash;
+        banded->pixels.width = plan.width;
+        banded->pixels.height = plan.height;
+        banded->pixels.argb.resize(static_cast<std::size_t>(plan.width) * plan.height);
+        banded->left = plan.count;
+        banded->plan = std::move(plan);
+    }
+#endif
     {
         std::lock_guard lock(mutex_);
-        auto it = std::find_if(jobs_.begin(), jobs_.end(), [&](const Job& j) { return j.file == file; });
-        if (it != jobs_.end())
+        auto it = std::find_if(jobs_.begin(), jobs_.end(), [&](const Job& j) { return j.file == file && !j.picture; });
+        if (banded) {
+            if (it != jobs_.end()) jobs_.erase(it);  // not started yet: the latest size wins
+            for (int b = 0; b < banded->plan.count; ++b) jobs_.push_back({file, e.hash, width, banded, b});
+        } else if (it != jobs_.end()) {
             it->width = width;  // not started yet: the latest size wins
-        else
+        } else {
             jobs_.push_back({file, e.hash, width});
+        }
 #ifndef __EMSCRIPTEN__
         // A cold cache asks for a whole screen at once: several rasterize side by side.
         std::size_t want = std::min<std::size_t>(jobs_.size() + busy_, kWorkers);
         while (workers_.size() < want) workers_.emplace_back([this] { Work(); });
 #endif
     }
-    wake_.notify_one();
+    if (banded)
+        wake_.notify_all();
+    else
+        wake_.notify_one();
 }
 
 #ifdef __EMSCRIPTEN__
@@ -220,14 +244,54 @@ void SpriteTextures::Work() {
         Job job = std::move(jobs_.front());
         jobs_.pop_front();
         ++busy_;
-        lock.unlock();
-        Done d{job.file, job.width, {}, false, {}};
-        d.ok = SvgRaster::Load(job.file, job.hash, job.width, d.pixels, d.error);
-        lock.lock();
-        done_.push_back(std::move(d));
+        if (job.picture) {
+            RunBand(job);
+        } else {
+            lock.unlock();
+            Done d{job.file, job.width, {}, false, {}};
+            d.ok = SvgRaster::Load(job.file, job.hash, job.width, d.pixels, d.error);
+            lock.lock();
+            done_.push_back(std::move(d));
+        }
         --busy_;
         idle_.notify_all();
     }
+}
+
+void SpriteTextures::RunBand(const Job& job) {
+    Banded& p = *job.picture;
+    std::string error;
+    mutex_.unlock();
+    bool ok = SvgRaster::RasterizeBand(p.plan, job.band, p.pixels.argb.data(), error);  // rows of its own
+    mutex_.lock();
+    if (!ok && p.ok) {
+        p.ok = false;
+        p.error = error;
+    }
+    if (--p.left > 0) return;
+    // The last band hands the picture over (whole, should a band have failed).
+    mutex_.unlock();
+    Done d{p.file, job.width, {}, p.ok, {}};
+    if (p.ok) {
+        SpriteFileCache::Write(SpriteFileCache::FileFor(p.hash, job.width), p.pixels.argb.data(), p.pixels.width,
+                               p.pixels.height);
+        d.pixels = std::move(p.pixels);
+    } else {
+        d.ok = SvgRaster::Load(p.file, p.hash, job.width, d.pixels, d.error);
+    }
+    mutex_.lock();
+    done_.push_back(std::move(d));
+}
+
+bool SpriteTextures::AwaitDone(double seconds) {
+#ifdef __EMSCRIPTEN__
+    (void)seconds;
+    return false;
+#else
+    std::unique_lock lock(mutex_);
+    if (done_.empty() && jobs_.empty() && busy_ == 0) return false;
+    return idle_.wait_for(lock, std::chrono::duration<double>(seconds), [&] { return !done_.empty(); });
+#endif
 }
 
 void SpriteTextures::Collect() {
@@ -254,6 +318,11 @@ void SpriteTextures::BeginFrame() {
 #ifdef __EMSCRIPTEN__
     RunJobs(kJobSecondsPerFrame);
 #endif
+    Collect();
+}
+
+void SpriteTextures::Refresh() {
+    incomplete_ = false;
     Collect();
 }
 

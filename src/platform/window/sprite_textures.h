@@ -7,7 +7,8 @@
 // come from the disk cache when there; otherwise the window rasterizes on worker
 // threads (up to four side by side; in the page, which has none, a few milliseconds a
 // frame on the main thread) and shows the nearest size it already has meanwhile, while
-// screenshots rasterize at once. Textures not drawn for a while go when the memory budget
+// screenshots rasterize at once. A large picture (a full-screen street) is cut into bands
+// that the workers rasterize side by side. Textures not drawn for a while go when the memory budget
 // is full.
 // A texture without a transparent pixel is made with no blending (SDL_BLENDMODE_NONE).
 #include <SDL.h>
@@ -15,6 +16,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -44,6 +46,7 @@ public:
     bool Broken(const Sprite& sprite) const;
 
     void BeginFrame();  // takes finished rasterizations
+    void Refresh();     // takes them again mid-frame: the frame asks for its sprites anew
     // Whether every sprite asked for this frame had a texture (none left out while the
     // worker rasterizes its first size).
     bool Complete() const { return !incomplete_; }
@@ -55,6 +58,9 @@ public:
     std::uint64_t Destroyed() const { return destroyed_; }
     // Waits until the worker has nothing left (tests, benchmarks).
     void Drain();
+    // Waits up to `seconds` for a rasterization to finish; true when one has (the next
+    // frame can show it). False at once when nothing is being rasterized.
+    bool AwaitDone(double seconds);
 
     // The width a sprite of natural width `natural` is rasterized at when shown `shown`
     // pixels wide; `unit` is the camera's pixels per unit.
@@ -76,10 +82,22 @@ private:
         int lastWanted = 0;   // width asked for on the previous use
         bool broken = false;
     };
+    // A picture rasterized in bands: the last band done hands it over.
+    struct Banded {
+        std::string file;
+        std::uint64_t hash;
+        SvgRaster::Bands plan;
+        Pixels pixels;
+        int left;
+        bool ok = true;
+        std::string error;
+    };
     struct Job {
         std::string file;
         std::uint64_t hash;
         int width;
+        std::shared_ptr<Banded> picture = nullptr;  // a band of it (already started)
+        int band = 0;
     };
     struct Done {
         std::string file;
@@ -97,8 +115,9 @@ private:
     void MarkBroken(Entry& e, const std::string& error);
     static void SetOpaque(SDL_Texture* t, bool opaque);
     void Collect();
-    void Request(Entry& e, const std::string& file, int width);
+    void Request(Entry& e, const std::string& file, int width, float height);
     void Work();
+    void RunBand(const Job& job);  // with mutex_ held on entry and on return
 #ifdef __EMSCRIPTEN__
     static constexpr double kJobSecondsPerFrame = 0.006;
     void RunJobs(double seconds);  // the worker's jobs on the main thread, for about this long
@@ -123,4 +142,5 @@ private:
     bool stop_ = false;
     std::vector<std::thread> workers_;
     static constexpr std::size_t kWorkers = 4;
+    static constexpr double kBandPixels = 64 * 1024;  // a band's share of a picture, at least
 };

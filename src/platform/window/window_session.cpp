@@ -390,7 +390,18 @@ void WindowSession::Pace() {
     Uint64 now = SDL_GetPerformanceCounter();
     if (next_ == 0 || now >= next_ + period) next_ = now;  // fell behind: no catching up
     next_ += period;
-    if (now < next_) SDL_Delay(static_cast<Uint32>((next_ - now) * 1000 / hz));
+    if (now >= next_) return;
+    // A frame still missing a sprite shows it as soon as it is rasterized (not when a
+    // recording runs: its frames are fixed steps of the script's clock).
+    if (!recorder_ && !minimized_ && painter_ && !painter_->Complete()) {
+        if (painter_->Sprites().AwaitDone(double(next_ - now) / double(hz))) {
+            next_ -= period;  // the next frame keeps this deadline
+            return;
+        }
+        now = SDL_GetPerformanceCounter();
+        if (now >= next_) return;
+    }
+    SDL_Delay(static_cast<Uint32>((next_ - now) * 1000 / hz));
 }
 
 void WindowSession::Close() {
