@@ -121,12 +121,43 @@ Found Match(bool bold) {
 }
 #endif
 
+#ifndef __EMSCRIPTEN__
+// Where Debian's fonts-noto-cjk puts the two faces (the first of each collection is the
+// Japanese one). Tried before fontconfig on a first start: reading its configuration and
+// every font folder's cache takes longer than opening the faces.
+constexpr const char* kPackaged[2] = {"/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc",
+                                      "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc"};
+
+bool OpenPackaged(State& s) {
+    TTF_Font* faces[2] = {nullptr, nullptr};
+    bool right = true;
+    for (int i = 0; i < 2 && right; ++i) {
+        faces[i] = FileSize(kPackaged[i]) > 0 ? TTF_OpenFontIndex(kPackaged[i], 32, 0) : nullptr;
+        const char* family = faces[i] ? TTF_FontFaceFamilyName(faces[i]) : nullptr;
+        const char* style = faces[i] ? TTF_FontFaceStyleName(faces[i]) : nullptr;
+        right = family && style && std::string(family) == kFamily && std::string(style) == (i ? "Bold" : "Regular");
+    }
+    if (!right) {
+        for (TTF_Font* f : faces)
+            if (f) TTF_CloseFont(f);
+        return false;
+    }
+    for (int i = 0; i < 2; ++i) {
+        s.found[i] = {kPackaged[i], 0, true};
+        s.faces[i] = faces[i];
+        s.size[i] = 32;
+    }
+    WriteCache(s.found);
+    return true;
+}
+#endif
+
 void Search(State& s) {
 #ifdef __EMSCRIPTEN__
     s.found[0] = Match(false);
     s.found[1] = Match(true);
 #else
-    if (!ReadCache(s.found)) {
+    if (!ReadCache(s.found) && !OpenPackaged(s)) {
         if (FcInit()) {
             s.found[0] = Match(false);
             s.found[1] = Match(true);
@@ -136,7 +167,8 @@ void Search(State& s) {
 #endif
     for (int i = 0; i < 2; ++i) {
         const Found& f = s.found[i];
-        if (f.file.empty() || (i == 1 && !f.right)) continue;  // a bold stand-in: emboldened regular instead
+        // Not again when open already; a bold stand-in: emboldened regular instead.
+        if (s.faces[i] || f.file.empty() || (i == 1 && !f.right)) continue;
         s.faces[i] = TTF_OpenFontIndex(f.file.c_str(), 32, f.index);
         s.size[i] = 32;
     }

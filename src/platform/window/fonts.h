@@ -2,7 +2,8 @@
 // The game's typeface, Noto Sans CJK JP (regular and bold), found with fontconfig.
 // Finding and opening it takes 15-30 ms, so Prefetch starts it on a thread at once and
 // the first text waits for it; the files found are remembered in
-// $XDG_CACHE_HOME/mewdrift/fonts so later starts skip fontconfig. With the family
+// $XDG_CACHE_HOME/mewdrift/fonts so later starts skip fontconfig. A first start tries
+// where Debian's fonts-noto-cjk puts the faces (checked by their names) before it. With the family
 // missing, the closest font fontconfig offers is used and that is logged once; with no
 // font at all, texts are not drawn (logged once).
 #include <SDL_ttf.h>

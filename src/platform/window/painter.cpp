@@ -317,9 +317,11 @@ void Painter::Trim() {
     drawn_ = false;
 }
 
+// A picture that only touches the frame's edge shows nothing of itself (the next room
+// over, laid edge to edge): it is not on screen.
 bool Painter::OnScreen(const SDL_FRect& r, float margin) const {
-    return r.x + r.w >= frame_.x - margin && r.y + r.h >= -margin && r.x <= frame_.x + frame_.w + margin &&
-           r.y <= height_ + margin;
+    return r.x + r.w > frame_.x - margin && r.y + r.h > -margin && r.x < frame_.x + frame_.w + margin &&
+           r.y < height_ + margin;
 }
 
 SDL_FRect Painter::Snap(SDL_FRect r, int w, int h) const {
