@@ -46,9 +46,9 @@ Painter::~Painter() {
     if (checker_) SDL_DestroyTexture(checker_);
 }
 
-void Painter::Draw() {
+void Painter::Draw(bool once) {
     Collect();
-    Submit(true);
+    Submit(true, once);
 }
 
 void Painter::Collect() {
@@ -243,7 +243,7 @@ void Painter::Issue(const Cmd& c, const Form* form) {
     if (fading) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
 }
 
-bool Painter::Submit(bool force) {
+bool Painter::Submit(bool force, bool once) {
     Resolve();
     if (record_) {
         record_->clear();
@@ -276,6 +276,10 @@ bool Painter::Submit(bool force) {
                 covered = true;
                 break;
             }
+        std::unordered_map<SDL_Texture*, std::size_t> lastCopy;
+        if (once)
+            for (std::size_t i = first; i < cmds_.size(); ++i)
+                if (cmds_[i].kind == Kind::Copy) lastCopy[cmds_[i].texture] = i;
         if (partial) SDL_RenderSetClipRect(renderer_, &area);
         if (!covered) {
             SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
@@ -292,6 +296,8 @@ bool Painter::Submit(bool force) {
                 if (!SDL_HasIntersection(&r, &area)) continue;
             }
             Issue(cmds_[i], forms[i]);
+            if (once && cmds_[i].kind == Kind::Copy && lastCopy[cmds_[i].texture] == i)
+                sprites_.Release(cmds_[i].texture);
         }
         SDL_RenderSetClipRect(renderer_, nullptr);
         last_ = cmds_;

@@ -356,6 +356,18 @@ void SpriteTextures::EndFrame() {
         std::erase_if(e.sizes, [](const Texture& t) { return t.texture == nullptr; });
 }
 
+void SpriteTextures::Release(SDL_Texture* texture) {
+    for (auto& [file, e] : entries_)
+        for (auto it = e.sizes.begin(); it != e.sizes.end(); ++it)
+            if (it->texture == texture) {
+                SDL_DestroyTexture(texture);
+                ++destroyed_;
+                bytes_ -= static_cast<std::size_t>(it->width) * it->height * 4;
+                e.sizes.erase(it);
+                return;
+            }
+}
+
 void SpriteTextures::Clear() {
     for (auto& [file, e] : entries_) {
         for (auto& t : e.sizes) {

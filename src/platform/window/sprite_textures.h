@@ -52,6 +52,8 @@ public:
     bool Complete() const { return !incomplete_; }
     void EndFrame();    // frees idle textures beyond the budget
     void Clear();       // frees every texture (the sizes come back from the disk cache)
+    // Frees this texture, when it is one of these (drawn for the last time).
+    void Release(SDL_Texture* texture);
     void SetBudget(std::size_t bytes) { budget_ = bytes; }
     std::size_t Bytes() const { return bytes_; }
     // How many textures have gone so far (a pointer seen before may now be another's).
