@@ -309,6 +309,43 @@ TEST_F(RenderTest, ShotIsAPngOfTheAskedSizeAndLeavesTheScreenSizeAlone) {
     EXPECT_FALSE(Render::SaveShot((dir_ / "bad.png").string(), 0, 640));
 }
 
+// A screenshot lets each sprite's texture go once its last copy is drawn: the same
+// picture twice, under and over others, still shows everywhere, as in a frame drawn again
+// and again; and a picture only touching the frame's edge (the next room, laid edge to
+// edge) is neither drawn nor rasterized.
+TEST_F(RenderTest, AFrameDrawnOnceLooksAsOneDrawnAgainAndAgain) {
+    WriteSvg("test/round", R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="160" viewBox="0 0 200 160">)"
+                           R"(<ellipse cx="100" cy="80" rx="90" ry="70" fill="#20a040" stroke="#3b2f2f" stroke-width="6"/>)"
+                           R"(</svg>)");
+    fs::copy_file(fs::path(MEWDRIFT_SOURCE_ASSETS) / "kit/bg/street_day.svg", dir_ / "assets/test/street.svg");
+    Load([](Scene& s) {
+        RenderTest::Picture(s, "street", {0, 0}, "test/street");
+        RenderTest::Picture(s, "next street", {1080, 0}, "test/street");
+        RenderTest::Picture(s, "round", {-200, 300}, "test/round");
+        RenderTest::Picture(s, "card", {-150, 300}, "test/red");
+        RenderTest::Picture(s, "round again", {100, 300}, "test/round");
+        RenderTest::Rect(s, "panel", {100, -300}, {300, 200}, {1, 1, 1, 1});
+        RenderTest::Picture(s, "card again", {100, -300}, "test/red");
+    });
+    auto& rt = Runtime::Get();
+    rt.screenWidth = 540;
+    rt.screenHeight = 960;
+    Target again(540, 960);
+    again.Frame(true);
+    again.Frame(true);
+    // The street, the card and the round picture, each at one size: not the next street.
+    EXPECT_EQ(again.painter->Sprites().Bytes(), std::size_t(540 * 960 + 100 * 50 + 100 * 80) * 4);
+
+    Offscreen* once = Offscreen::For(540, 960);
+    ASSERT_NE(once, nullptr);
+    once->Draw(true);
+    EXPECT_EQ(once->painter().Sprites().Bytes(), 0u) << "every texture went as it was drawn";
+    std::vector<Uint32> shot(static_cast<const Uint32*>(once->surface()->pixels),
+                             static_cast<const Uint32*>(once->surface()->pixels) + 540 * 960);
+    auto [worst, n] = Compare(again.Pixels(), shot);
+    EXPECT_EQ(n, 0) << "worst by " << worst;
+}
+
 // A full-screen backdrop fills a screen taller than the design with its edge rows; a
 // screen wider than it shows the frame between bars: not the next room, and the banner
 // inside the frame. The camera fits the picture's shape, whatever the screen's.
@@ -514,9 +551,12 @@ TEST_F(RenderTest, AStreetRasterizedInBandsIsTheWholeStreetAndCachedAtItsWidth) 
         Target t(540, 960, true);
         t.Frame(true);
         EXPECT_FALSE(t.painter->Complete()) << "nothing in the cache yet";
+        // The window's loop wakes for it (a frame missing a sprite shows it once done).
+        EXPECT_TRUE(t.painter->Sprites().AwaitDone(60.0));
         t.painter->Sprites().Drain();
         t.Frame(true);
         ASSERT_TRUE(t.painter->Complete());
+        EXPECT_FALSE(t.painter->Sprites().AwaitDone(60.0)) << "nothing left to wait for";
         banded = t.Pixels();
     }
     const std::string file = (dir_ / "assets/test/street.svg").string();
