@@ -14,6 +14,16 @@ SpriteTextures::SpriteTextures(SDL_Renderer* renderer, Policy policy) : renderer
         int side = std::min(info.max_texture_width, info.max_texture_height);
         maxSide_ = side > 0 ? side : 8192;
     }
+#ifndef __EMSCRIPTEN__
+    // The workers are ready before the first frame asks for a whole screen; the first
+    // makes the others, as making a thread takes a millisecond or more while the start
+    // keeps the system busy, and the main thread has its own work then.
+    if (policy_.async)
+        workers_.emplace_back([this] {
+            for (std::size_t i = 1; i < kWorkers; ++i) more_.emplace_back([this] { Work(); });
+            Work();
+        });
+#endif
 }
 
 SpriteTextures::~SpriteTextures() {
@@ -23,7 +33,8 @@ SpriteTextures::~SpriteTextures() {
         jobs_.clear();
     }
     wake_.notify_all();
-    for (auto& w : workers_) w.join();
+    for (auto& w : workers_) w.join();  // the first worker has made the others by now
+    for (auto& w : more_) w.join();
     for (auto& [file, e] : entries_)
         for (auto& t : e.sizes) SDL_DestroyTexture(t.texture);
 }
@@ -192,7 +203,6 @@ void SpriteTextures::Request(Entry& e, const std::string& file, int width, float
         banded->hash = e.hash;
         banded->pixels.width = plan.width;
         banded->pixels.height = plan.height;
-        banded->pixels.argb.resize(static_cast<std::size_t>(plan.width) * plan.height);
         banded->left = plan.count;
         banded->plan = std::move(plan);
     }
@@ -208,11 +218,6 @@ void SpriteTextures::Request(Entry& e, const std::string& file, int width, float
         } else {
             jobs_.push_back({file, e.hash, width});
         }
-#ifndef __EMSCRIPTEN__
-        // A cold cache asks for a whole screen at once: several rasterize side by side.
-        std::size_t want = std::min<std::size_t>(jobs_.size() + busy_, kWorkers);
-        while (workers_.size() < want) workers_.emplace_back([this] { Work(); });
-#endif
     }
     if (banded)
         wake_.notify_all();
@@ -262,6 +267,8 @@ void SpriteTextures::RunBand(const Job& job) {
     Banded& p = *job.picture;
     std::string error;
     mutex_.unlock();
+    // Made by the first band to start: its pages are touched here, not on the main thread.
+    std::call_once(p.made, [&p] { p.pixels.argb.resize(static_cast<std::size_t>(p.pixels.width) * p.pixels.height); });
     bool ok = SvgRaster::RasterizeBand(p.plan, job.band, p.pixels.argb.data(), error);  // rows of its own
     mutex_.lock();
     if (!ok && p.ok) {

@@ -5,11 +5,11 @@
 // its own scale (so a tween does not rasterize every frame, and scale 1 is exact), or at
 // exactly its pixel size for the software renderer, whose scaled blits are slow. Pixels
 // come from the disk cache when there; otherwise the window rasterizes on worker
-// threads (up to four side by side; in the page, which has none, a few milliseconds a
-// frame on the main thread) and shows the nearest size it already has meanwhile, while
-// screenshots rasterize at once. A large picture (a full-screen street) is cut into bands
-// that the workers rasterize side by side. Textures not drawn for a while go when the memory budget
-// is full.
+// threads (four side by side, made with the window; in the page, which has none, a few
+// milliseconds a frame on the main thread) and shows the nearest size it already has
+// meanwhile, while screenshots rasterize at once. A large picture (a full-screen street)
+// is cut into bands that the workers rasterize side by side. Textures not drawn for a
+// while go when the memory budget is full.
 // A texture without a transparent pixel is made with no blending (SDL_BLENDMODE_NONE).
 #include <SDL.h>
 
@@ -90,6 +90,7 @@ private:
         std::uint64_t hash;
         SvgRaster::Bands plan;
         Pixels pixels;
+        std::once_flag made;
         int left;
         bool ok = true;
         std::string error;
@@ -143,6 +144,7 @@ private:
     int busy_ = 0;  // jobs being rasterized
     bool stop_ = false;
     std::vector<std::thread> workers_;
+    std::vector<std::thread> more_;  // made by the first worker
     static constexpr std::size_t kWorkers = 4;
     static constexpr double kBandPixels = 64 * 1024;  // a band's share of a picture, at least
 };
