@@ -297,7 +297,9 @@ bool SpriteTextures::AwaitDone(double seconds) {
 #else
     std::unique_lock lock(mutex_);
     if (done_.empty() && jobs_.empty() && busy_ == 0) return false;
-    return idle_.wait_for(lock, std::chrono::duration<double>(seconds), [&] { return !done_.empty(); });
+    // Everything asked for, not each sprite: a frame drawn per sprite would take the
+    // main thread's time from the workers' while they are at it.
+    return idle_.wait_for(lock, std::chrono::duration<double>(seconds), [&] { return jobs_.empty() && busy_ == 0; });
 #endif
 }
 

@@ -60,8 +60,8 @@ public:
     std::uint64_t Destroyed() const { return destroyed_; }
     // Waits until the worker has nothing left (tests, benchmarks).
     void Drain();
-    // Waits up to `seconds` for a rasterization to finish; true when one has (the next
-    // frame can show it). False at once when nothing is being rasterized.
+    // Waits up to `seconds` for the workers to finish what they were asked; true when they
+    // have (the next frame can show it). False at once when nothing is being rasterized.
     bool AwaitDone(double seconds);
 
     // The width a sprite of natural width `natural` is rasterized at when shown `shown`
