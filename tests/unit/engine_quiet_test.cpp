@@ -176,10 +176,14 @@ TEST_F(QuietTest, TimedWaitsAndAnimatorKeysGiveADeadlineThatIsNeverLate) {
                                                 << until;
                 }
                 // Nor is it needlessly early: within two frames of what the scene does next.
-                if (happened != before) EXPECT_GT(until, rt.time - 2.5 * dt) << "frame " << rt.frame;
+                if (happened != before) {
+                    EXPECT_GT(until, rt.time - 2.5 * dt) << "frame " << rt.frame;
+                }
             }
             EXPECT_GT(happened, 0);
-            if (dt < 0.1) EXPECT_GT(quiet, 0) << "never quiet between its waits";
+            if (dt < 0.1) {
+                EXPECT_GT(quiet, 0) << "never quiet between its waits";
+            }
         }
     }
 }

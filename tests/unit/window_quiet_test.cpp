@@ -100,7 +100,9 @@ TEST_F(WindowQuietTest, FramesSleptThroughKeepTheSteppedClockAndAWaitEndsOnItsFr
     for (int i = 0; i < 3 && waiter_->endedOn < 0; ++i) {
         double previous = rt.time;
         ASSERT_TRUE(w_.Step());
-        if (waiter_->endedOn >= 0) EXPECT_LT(previous, t0 + 0.25 - 1e-9);
+        if (waiter_->endedOn >= 0) {
+            EXPECT_LT(previous, t0 + 0.25 - 1e-9);
+        }
         w_.Pace(0);
     }
     ASSERT_GE(waiter_->endedOn, 0);
