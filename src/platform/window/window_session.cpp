@@ -433,8 +433,9 @@ long WindowSession::SleepThrough(long quiet, Uint64 period) {
     while (ran < quiet && !woken) {
         Uint64 now = SDL_GetPerformanceCounter();
         Uint64 heard = now;
-        // The first frame that may show something is due at `due`. Where the driver cannot
-        // wait for input, look for it at every frame's time, as a stepped loop would.
+        // The last quiet frame is due at `due`; the one after it may show something. Where
+        // the driver cannot wait for input, look for it at every frame's time, as a
+        // stepped loop would.
         const Uint64 due = next_ + Uint64(quiet - ran - 1) * period;
         Uint64 until = blockingWait_ || noInput_ ? due : next_;
         if (now < until) {
