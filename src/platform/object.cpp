@@ -51,7 +51,9 @@ GameObject::~GameObject() {
 }
 
 void GameObject::RefreshHierarchy() {
+    bool was = hierarchyActive_;
     hierarchyActive_ = active_ && (!parent_ || parent_->hierarchyActive_);
+    if (hierarchyActive_ && !was) Runtime::Get().NoteActivated();  // its components may start now
     for (auto* ch : children_) ch->RefreshHierarchy();
 }
 

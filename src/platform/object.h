@@ -21,7 +21,9 @@ public:
 
     virtual void Awake() {}   // at creation
     virtual void Start() {}   // when the scene starts, before the first Update
-    virtual void Update() {}  // every frame while active
+    // Every frame while active. The runtime stops calling a component whose Update is this
+    // empty one (it notes that here), so an override never calls it.
+    virtual void Update() { updates = false; }
     virtual void OnTriggerEnter2D(GameObject& other) {}
     virtual void OnTriggerStay2D(GameObject& other) {}
     virtual void OnTriggerExit2D(GameObject& other) {}
@@ -50,6 +52,7 @@ private:
     // The runtime's bookkeeping.
     bool awoken = false;
     bool started = false;
+    bool updates = true;
     bool destroyed = false;
     std::uint64_t order = 0;  // creation order
     size_t slot = 0;          // index in the runtime's component list
