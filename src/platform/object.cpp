@@ -169,10 +169,8 @@ void GameObject::MoveToScene(Scene* scene) {
 
 GameObject* GameObject::Find(const std::string& n) {
     auto& rt = Runtime::Get();
-    auto search = [&](Scene* s) -> GameObject* {
-        for (auto* o : s->Objects())
-            if (o->name == n && o->activeInHierarchy()) return o;
-        return nullptr;
+    auto search = [&](Scene* s) {
+        return s->FirstObject([&](GameObject& o) { return o.name == n && o.activeInHierarchy(); });
     };
     for (auto& s : rt.Loaded())
         if (auto* o = search(s.get())) return o;
