@@ -443,8 +443,10 @@ private:
     bool Empty() {
         namespace fs = std::filesystem;
         std::error_code ec;
+        fs::path keep = Prefs::Vacate(dir_);  // the next store's room, never read
         std::vector<fs::path> entries;
-        for (fs::directory_iterator it(dir_, ec), end; !ec && it != end; it.increment(ec)) entries.push_back(it->path());
+        for (fs::directory_iterator it(dir_, ec), end; !ec && it != end; it.increment(ec))
+            if (it->path() != keep) entries.push_back(it->path());
         if (ec) return false;
         for (const fs::path& e : entries)
             if (fs::remove_all(e, ec) == static_cast<std::uintmax_t>(-1) || ec) return false;

@@ -40,6 +40,10 @@ Store& State() {
     return store;
 }
 
+// The spare this process last saved through: a whole older save, or one it cut short,
+// never read. A new process (after a real kill) finds no such note and removes it.
+std::string ownSpare;
+
 // False for a store in a folder made for one run and deleted after it (a script's, a
 // screenshot's): it need not survive a power cut, so saves skip the syncs.
 bool durable = true;
@@ -235,6 +239,7 @@ bool WriteIntoSpare(const std::string& path, std::string_view data) {
     if (fd < 0) return false;
     struct stat st {};
     bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    if (ok) ownSpare = spare;
     for (std::size_t done = 0; ok && done < data.size();) {
         ssize_t n = ::pwrite(fd, data.data() + done, data.size() - done, static_cast<off_t>(done));
         if (n < 0 && errno == EINTR) continue;
@@ -246,8 +251,12 @@ bool WriteIntoSpare(const std::string& path, std::string_view data) {
     ok = ::close(fd) == 0 && ok;
     if (ok && ::renameat2(AT_FDCWD, spare.c_str(), AT_FDCWD, path.c_str(), RENAME_EXCHANGE) == 0) return true;
     // No store file yet to swap with, or a file system that cannot swap: a plain rename.
-    if (ok && ::rename(spare.c_str(), path.c_str()) == 0) return true;
+    if (ok && ::rename(spare.c_str(), path.c_str()) == 0) {
+        ownSpare.clear();
+        return true;
+    }
     if (S_ISREG(st.st_mode)) ::unlink(spare.c_str());
+    ownSpare.clear();
     return false;
 }
 
@@ -310,7 +319,9 @@ void Prefs::Open(const std::string& dir) {
     }
     std::string tmp = s.path + ".tmp";
     if (::unlink(tmp.c_str()) == 0) Log::Warning("Discarded an unfinished save " + tmp);
-    ::unlink((s.path + ".spare").c_str());  // an older save, or one a kill cut short
+    // An older save, or one a kill cut short; kept as room for the next save when this
+    // process wrote it (a game started again in the same run).
+    if (std::string spare = s.path + ".spare"; spare != ownSpare) ::unlink(spare.c_str());
 
     std::string text;
     std::string error;
@@ -379,6 +390,16 @@ void Prefs::Flush() {
 }
 
 void Prefs::Close() { State() = Store{}; }
+
+std::string Prefs::Vacate(const std::string& dir) {
+    std::string path = (std::filesystem::path(dir) / "prefs").string();
+    std::string spare = path + ".spare";
+    struct stat st {};
+    if (::lstat(spare.c_str(), &st) == 0) return S_ISREG(st.st_mode) && spare == ownSpare ? spare : "";
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || ::rename(path.c_str(), spare.c_str()) != 0) return "";
+    ownSpare = spare;
+    return spare;
+}
 
 void Prefs::SetDurable(bool on) { durable = on; }
 

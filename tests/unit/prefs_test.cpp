@@ -81,6 +81,7 @@ protected:
             if (e.path().filename().string().starts_with("prefs.corrupt-")) out.push_back(e.path());
         return out;
     }
+    static bool Throwaway() { return !GetParam(); }
     void Reopen() {
         Prefs::Close();
         Prefs::Open(dir.string());
@@ -141,14 +142,16 @@ TEST_P(PrefsTest, KillAtAnyPointOfASaveLeavesOldOrNewStore) {
     for (std::size_t cut = 0; cut <= newBytes.size(); ++cut) {
         SCOPED_TRACE("cut at byte " + std::to_string(cut));
         // Killed while writing the temporary file, or the spare over an older save (its
-        // tail still there): the old file is the store, and neither is left behind.
+        // tail still there): the old file is the store. The temporary file goes; so does
+        // the spare unless this process saved through it (a game started again in the
+        // same run, which saves into it next).
         WriteBytes(file, oldBytes);
         WriteBytes(dir / "prefs.tmp", newBytes.substr(0, cut));
         WriteBytes(dir / "prefs.spare", newBytes.substr(0, cut) + oldBytes.substr(std::min(cut, oldBytes.size())));
         Reopen();
         EXPECT_EQ(Take(keys), before);
         EXPECT_FALSE(fs::exists(dir / "prefs.tmp"));
-        EXPECT_FALSE(fs::exists(dir / "prefs.spare"));
+        EXPECT_EQ(fs::exists(dir / "prefs.spare"), Throwaway());
         EXPECT_TRUE(CorruptFiles().empty());
 
         // A torn store file (the disk lost the tail): the whole file or nothing.
@@ -314,7 +317,35 @@ TEST_P(PrefsTest, EverySaveIsWholeWhateverItsLengthAndAKillLosesOnlyTheUnsaved) 
     EXPECT_EQ(Take({"STAGE", "STAGESUM", "CLEAR", "Stage32Hinto2", "Unsaved"}), saves.back());
     EXPECT_TRUE(CorruptFiles().empty());
     for (const auto& e : fs::directory_iterator(dir))
-        EXPECT_EQ(e.path().filename(), "prefs") << "left behind: " << e.path().filename();
+        EXPECT_TRUE(e.path().filename() == "prefs" || (Throwaway() && e.path().filename() == "prefs.spare"))
+            << "left behind: " << e.path().filename();
+}
+
+// A throwaway folder emptied for the next game keeps the store file only as the room the
+// next store saves into: that store starts empty and saves and reads back as any other.
+TEST_P(PrefsTest, AVacatedFolderStartsTheNextStoreEmpty) {
+    if (!Throwaway()) GTEST_SKIP() << "only throwaway folders are emptied for another game";
+    for (int saves : {1, 2, 3}) {
+        SCOPED_TRACE(std::to_string(saves) + " saves before");
+        Prefs::Open(dir.string());
+        for (int i = 1; i <= saves; ++i) {
+            Prefs::SetInt("STAGE", i);
+            Prefs::Save();
+        }
+        Prefs::Close();
+        fs::path kept = Prefs::Vacate(dir.string());
+        EXPECT_EQ(kept, dir / "prefs.spare");
+        for (const auto& e : fs::directory_iterator(dir))
+            if (e.path() != kept) fs::remove_all(e.path());
+        Prefs::Open(dir.string());
+        EXPECT_FALSE(Prefs::HasKey("STAGE"));
+        Prefs::SetInt("CLEAR", saves);
+        Prefs::Save();
+        Reopen();
+        EXPECT_EQ(Take({"STAGE", "CLEAR"}), (Snapshot{{"CLEAR", saves}}));
+        Prefs::Close();
+        for (const auto& e : fs::directory_iterator(dir)) fs::remove_all(e.path());
+    }
 }
 
 // Something odd where the spare goes: the save is made the usual way, and nothing is
