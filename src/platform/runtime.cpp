@@ -352,7 +352,7 @@ void Runtime::RunUpdates() {
         if (c && c->IsActiveAndEnabled()) c->Update();
     }
     updating_ = false;
-    std::erase_if(updaters_, [](const Component* c) { return !c || !c->updates; });
+    std::erase_if(updaters_, [](const Component* c) { return !c || c->plainUpdate; });
 }
 
 void Runtime::NoteScreenSize() {
@@ -380,6 +380,30 @@ void Runtime::Frame(double dt) {
     Tween::AdvanceAll(dt);
     ApplySceneChanges();
     CollectGarbage();
+}
+
+double Runtime::QuietUntil() const {
+    const double now = time;
+    if (screenWidth != notedWidth_ || screenHeight != notedHeight_) return now;
+    if (!posted_.empty() || !pointerQueue_.empty() || pointerDown || pointerJustReleased) return now;
+    if (!pendingLoads_.empty() || !pendingUnloads_.empty() || !purge_.empty() || !toAwake_.empty()) return now;
+    if (Tween::Busy() || !Physics::Quiet()) return now;
+    for (const Component* c : components_) {
+        if (!c || !c->IsActiveAndEnabled()) continue;
+        if (!c->started) {
+            if (c->awoken) return now;  // starts on the next frame
+            continue;
+        }
+        if (!c->plainUpdate && !c->Idle()) return now;
+    }
+    double until = Animator::NextKey();
+    for (const auto& r : sequences_) {
+        if (r->cancelled || r->seq.Done()) continue;
+        const Sequence::WaitState& w = r->seq.State();
+        if (w.predicate) return now;  // a condition is asked every frame
+        until = std::min(until, w.until - 1e-9);
+    }
+    return until;
 }
 
 void Runtime::ApplicationPause(bool paused) {

@@ -74,6 +74,14 @@ public:
 
     void ApplicationPause(bool paused);
 
+    // The frame time before which no frame can change anything unless the player acts or
+    // the screen changes size: every started component idle, no tween, no scene change or
+    // callback pending, no trigger contact, no sequence waiting on a condition. Timed waits
+    // and animator keys give the deadline (infinity when none); the current time when the
+    // next frame may do something. The window sleeps through such frames and runs them
+    // undrawn when it wakes, so the clock and every frame count stay as stepped.
+    double QuietUntil() const;
+
     // Seedable uniform random integers.
     void Seed(std::uint32_t seed) { rng_.seed(seed); }
     int RandomRange(int minInclusive, int maxExclusive);

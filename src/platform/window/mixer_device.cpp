@@ -101,6 +101,15 @@ bool MixerDevice::Ready() {
     return false;
 }
 
+bool MixerDevice::Settled() const {
+    State st = state_;
+    if (st == State::Opening || (st == State::Open && !open_)) return false;
+    if (st == State::Failed && (!Warned() || !sources_.empty())) return false;
+    for (const auto& [ch, s] : sources_)
+        if (s.waiting) return false;
+    return true;
+}
+
 void MixerDevice::WaitOpen() {
     std::unique_lock lock(mutex_);
     opened_.wait(lock, [&] { return state_ != State::Opening; });

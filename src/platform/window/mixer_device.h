@@ -41,6 +41,8 @@ public:
 
     // Starts the plays that waited for the device or their clip. Once per frame.
     void Poll();
+    // Whether Poll has nothing left to do: the device open or known missing, no play waiting.
+    bool Settled() const;
     // Whether sound is (or may still be) heard: false once there turned out to be no device.
     bool Audible() const { return state_ != State::Failed && state_ != State::Closed; }
     // Waits until the device is open or known to be missing (tests).
