@@ -319,9 +319,9 @@ void Prefs::Open(const std::string& dir) {
     }
     std::string tmp = s.path + ".tmp";
     if (::unlink(tmp.c_str()) == 0) Log::Warning("Discarded an unfinished save " + tmp);
-    // An older save, or one a kill cut short; kept as room for the next save when this
-    // process wrote it (a game started again in the same run).
-    if (std::string spare = s.path + ".spare"; spare != ownSpare) ::unlink(spare.c_str());
+    // An older save, or one a kill cut short; a throwaway store keeps it as room for the
+    // next save when this process wrote it (a game started again in the same run).
+    if (std::string spare = s.path + ".spare"; durable || spare != ownSpare) ::unlink(spare.c_str());
 
     std::string text;
     std::string error;
