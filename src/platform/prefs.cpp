@@ -249,7 +249,9 @@ bool WriteIntoSpare(const std::string& path, std::string_view data) {
     // Shortened only when it was longer: within its first block that frees nothing.
     if (ok && st.st_size > static_cast<off_t>(data.size())) ok = ::ftruncate(fd, static_cast<off_t>(data.size())) == 0;
     ok = ::close(fd) == 0 && ok;
+#ifdef RENAME_EXCHANGE  // Linux; elsewhere (the browser's file system) the plain rename below
     if (ok && ::renameat2(AT_FDCWD, spare.c_str(), AT_FDCWD, path.c_str(), RENAME_EXCHANGE) == 0) return true;
+#endif
     // No store file yet to swap with, or a file system that cannot swap: a plain rename.
     if (ok && ::rename(spare.c_str(), path.c_str()) == 0) {
         ownSpare.clear();

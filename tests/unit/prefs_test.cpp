@@ -176,8 +176,8 @@ TEST_P(PrefsTest, UnreadableFileIsMovedAsideAndReported) {
     const std::string valid = Sealed(header + "STAGE 1\n");
     std::string flipped = valid;
     flipped[header.size() + 6] = '7';
-    std::string crlf = valid;
-    for (std::size_t at = crlf.find('\n'); at != std::string::npos; at = crlf.find('\n', at + 2)) crlf.insert(at, "\r");
+    std::string crlf;
+    for (char c : valid) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
     struct Case {
         std::string name, bytes, reason;
     };
