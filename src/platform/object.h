@@ -21,7 +21,9 @@ public:
 
     virtual void Awake() {}   // at creation
     virtual void Start() {}   // when the scene starts, before the first Update
-    virtual void Update() { plainUpdate = true; }  // every frame while active
+    // Every frame while active. The runtime stops calling a component whose Update is this
+    // empty one once it has run (an override never calls it).
+    virtual void Update() { plainUpdate = true; }
     // Whether Update would change nothing, now and on every frame until something else
     // does (the player, another component, a timed wait): the window may then sleep
     // through those frames. Only a component that overrides Update need answer; one that
