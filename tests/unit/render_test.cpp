@@ -522,7 +522,7 @@ TEST(SvgBandsTest, APictureThatCannotBeCutExactlyIsLeftWhole) {
     };
     int i = 0;
     for (const Case& c : cases) {
-        const std::string file = (dir / ("p" + std::to_string(i++) + ".svg")).string();
+        const std::string file = (dir / "p").string() + std::to_string(i++) + ".svg";
         std::ofstream(file) << c.root
                             << R"(<rect x="10" y="30" width="70" height="150" fill="#d9794a" stroke="#3b2f2f" )"
                                R"(stroke-width="6"/><circle cx="50" cy="100" r="33" fill="#ffffff"/></svg>)";

@@ -106,7 +106,7 @@ bool Plan(const std::string& svgFile, int width, int count, Bands& out) {
         else if (name == "height") h = value;
         else if (name == "viewBox") box = value;
         else if (name == "preserveAspectRatio" || name.find('/') != std::string::npos) return false;
-        else others += " " + text.substr(at, close + 1 - at);
+        else others.append(" ").append(text, at, close + 1 - at);
         at = close + 1;
     }
     Bands b;
