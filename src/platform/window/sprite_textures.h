@@ -7,7 +7,8 @@
 // come from the disk cache when there; otherwise the window rasterizes on worker
 // threads (up to four side by side; in the page, which has none, a few milliseconds a
 // frame on the main thread) and shows the nearest size it already has meanwhile, while
-// screenshots rasterize at once. Textures not drawn for a while go when the memory budget
+// screenshots rasterize at once. The page's first frame rasterizes every sprite at once at
+// a quarter of its width, shown stretched until its own size is in. Textures not drawn for a while go when the memory budget
 // is full.
 // A texture without a transparent pixel is made with no blending (SDL_BLENDMODE_NONE).
 #include <SDL.h>
@@ -74,6 +75,7 @@ private:
         std::vector<Texture> sizes;
         int pending = 0;      // width being rasterized by the worker
         int lastWanted = 0;   // width asked for on the previous use
+        int standIn = 0;      // the page's first frame: the small width shown until the rest
         bool broken = false;
     };
     struct Job {
@@ -101,6 +103,7 @@ private:
     void Work();
 #ifdef __EMSCRIPTEN__
     static constexpr double kJobSecondsPerFrame = 0.006;
+    static constexpr int kFirstFrameDivisor = 4;
     void RunJobs(double seconds);  // the worker's jobs on the main thread, for about this long
 #endif
 
