@@ -3,9 +3,9 @@
 #include "framework/canvus_ui.h"
 #include "framework/finish_managr.h"
 #include "framework/start_texts.h"
+#include "framework/timed_run.h"
 #include "platform/animator.h"
 #include "platform/runtime.h"
-#include "platform/tween.h"
 #include "platform/ui.h"
 #include "shell/lang_manager.h"
 #include "shell/sound_controller.h"
@@ -46,15 +46,7 @@ void Stage5Manager::OnTapCat() {
 }
 
 Sequence Stage5Manager::StartGame() {
-    panel->SetActive(true);
-    buttonStart->SetActive(false);
-    co_await Wait(0.5);
-    PlaySE(6);
-    parentCat->SetActive(true);
-    textStart->SetActive(true);
-    co_await Wait(2);
-    textStart->SetActive(false);
-    co_await Wait(0.5);
+    co_await CallStart({panel, buttonStart, textStart, parentCat});
     if (clear)
         StartSequence(Success());
     else
@@ -73,13 +65,4 @@ Sequence Stage5Manager::Success() {
     finishManagr->ClearGame();
 }
 
-Sequence Stage5Manager::Fail() {
-    panel->SetActive(true);
-    anim1->SetBool("Fail", true);
-    co_await Wait(0.2);
-    Tween::MoveBy(car, {-500, 0, 0}, 0.5);
-    co_await Wait(0.5);
-    PlaySE(25);
-    co_await Wait(1.5);
-    finishManagr->failedGame5();
-}
+Sequence Stage5Manager::Fail() { co_await CarDrivesThrough(panel, anim1, "Fail", car, finishManagr); }

@@ -3,6 +3,7 @@
 #include "framework/canvus_ui.h"
 #include "framework/finish_managr.h"
 #include "framework/start_texts.h"
+#include "framework/timed_run.h"
 #include "platform/animator.h"
 #include "platform/runtime.h"
 #include "platform/tween.h"
@@ -61,15 +62,7 @@ void Stage8Manager::OnTapCat() {
 }
 
 Sequence Stage8Manager::StartGame() {
-    panel->SetActive(true);
-    buttonStart->SetActive(false);
-    co_await Wait(0.5);
-    PlaySE(6);
-    parentCat->SetActive(true);
-    textStart->SetActive(true);
-    co_await Wait(2);
-    textStart->SetActive(false);
-    co_await Wait(0.5);
+    co_await CallStart({panel, buttonStart, textStart, parentCat});
     if (flag1 && flag2)
         StartSequence(Success());
     else if (flag2)
@@ -90,16 +83,7 @@ Sequence Stage8Manager::Success() {
     finishManagr->ClearGame();
 }
 
-Sequence Stage8Manager::Fail1() {
-    panel->SetActive(true);
-    anim1->SetBool("Fail1", true);
-    co_await Wait(0.2);
-    Tween::MoveBy(car, {-500, 0, 0}, 0.5);
-    co_await Wait(0.5);
-    PlaySE(25);
-    co_await Wait(1.5);
-    finishManagr->failedGame5();
-}
+Sequence Stage8Manager::Fail1() { co_await CarDrivesThrough(panel, anim1, "Fail1", car, finishManagr); }
 
 Sequence Stage8Manager::Fail2() {
     panel->SetActive(true);

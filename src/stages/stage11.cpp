@@ -3,6 +3,7 @@
 #include "framework/canvus_ui.h"
 #include "framework/finish_managr.h"
 #include "framework/start_texts.h"
+#include "framework/timed_run.h"
 #include "platform/animator.h"
 #include "platform/tween.h"
 #include "platform/ui.h"
@@ -41,15 +42,7 @@ void Stage11Manager::OnTapCat() {
 }
 
 Sequence Stage11Manager::StartGame() {
-    panel->SetActive(true);
-    buttonStart->SetActive(false);
-    co_await Wait(0.5);
-    PlaySE(6);
-    parentCat->SetActive(true);
-    textStart->SetActive(true);
-    co_await Wait(2);
-    textStart->SetActive(false);
-    co_await Wait(0.5);
+    co_await CallStart({panel, buttonStart, textStart, parentCat});
     if (clear)
         StartSequence(Success());
     else
@@ -72,13 +65,4 @@ Sequence Stage11Manager::Success() {
     finishManagr->ClearGame();
 }
 
-Sequence Stage11Manager::Fail() {
-    panel->SetActive(true);
-    anim1->SetBool("Fail", true);
-    co_await Wait(0.2);
-    Tween::MoveBy(car, {-500, 0, 0}, 0.5);
-    co_await Wait(0.5);
-    PlaySE(25);
-    co_await Wait(1.5);
-    finishManagr->failedGame5();
-}
+Sequence Stage11Manager::Fail() { co_await CarDrivesThrough(panel, anim1, "Fail", car, finishManagr); }

@@ -3,6 +3,7 @@
 #include "framework/canvus_ui.h"
 #include "framework/finish_managr.h"
 #include "framework/start_texts.h"
+#include "framework/timed_run.h"
 #include "platform/animator.h"
 #include "platform/prefs.h"
 #include "platform/tween.h"
@@ -59,15 +60,7 @@ void Stage17Manager::AttachTegamiToPost() {
 Sequence Stage17Manager::StartGame() {
     startgame = true;
     canvusUI->OffButton();
-    panel->SetActive(true);
-    buttonStart->SetActive(false);
-    co_await Wait(0.5);
-    PlaySE(6);
-    parentCat->SetActive(true);
-    textStart->SetActive(true);
-    co_await Wait(2);
-    textStart->SetActive(false);
-    co_await Wait(0.5);
+    co_await CallStart({panel, buttonStart, textStart, parentCat});
     if (clear)
         StartSequence(Success());
     else
@@ -91,13 +84,4 @@ Sequence Stage17Manager::Success() {
 }
 
 // The car drives on through the crossing.
-Sequence Stage17Manager::Fail() {
-    panel->SetActive(true);
-    anim1->SetBool("Fail", true);
-    co_await Wait(0.2);
-    Tween::MoveBy(car, {-500, 0, 0}, 0.5);
-    co_await Wait(0.5);
-    PlaySE(25);
-    co_await Wait(1.5);
-    finishManagr->failedGame5();
-}
+Sequence Stage17Manager::Fail() { co_await CarDrivesThrough(panel, anim1, "Fail", car, finishManagr); }

@@ -2,6 +2,7 @@
 
 #include "framework/canvus_ui.h"
 #include "framework/start_texts.h"
+#include "framework/timed_run.h"
 #include "platform/animator.h"
 #include "shell/sound_controller.h"
 
@@ -72,15 +73,8 @@ void Stage21Manager::DisPlayPanel() {
 
 // The run's clips end the stage themselves (they call the outcome controller at their end).
 Sequence Stage21Manager::StartGame() {
-    panel->SetActive(true);
-    buttonStart->SetActive(false);
     PanleWalls->localPosition = {0, 0, 0};
-    co_await Wait(0.5);
-    PlaySE(6);
-    textStart->SetActive(true);
-    co_await Wait(2);
-    textStart->SetActive(false);
-    co_await Wait(0.5);
+    co_await CallStart({panel, buttonStart, textStart, nullptr});
     animater->SetActive(true);
     before->SetActive(false);
     if (flag1 && flag2)

@@ -2,6 +2,7 @@
 
 #include "framework/canvus_ui.h"
 #include "framework/start_texts.h"
+#include "framework/timed_run.h"
 #include "platform/animator.h"
 #include "platform/app_state.h"
 #include "platform/tween.h"
@@ -101,15 +102,8 @@ void Stage26Manager::DisPlayPanel() {
 }
 
 Sequence Stage26Manager::StartGame() {
-    panel->SetActive(true);
-    buttonStart->SetActive(false);
     PanleWalls->localPosition = {0, 0, 0};
-    co_await Wait(0.5);
-    PlaySE(6);
-    textStart->SetActive(true);
-    co_await Wait(2);
-    textStart->SetActive(false);
-    co_await Wait(0.5);
+    co_await CallStart({panel, buttonStart, textStart, nullptr});
     animater->SetActive(true);
     before->SetActive(false);
     if (!flag1)

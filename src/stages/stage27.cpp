@@ -3,8 +3,8 @@
 #include "framework/canvus_ui.h"
 #include "framework/finish_managr.h"
 #include "framework/start_texts.h"
+#include "framework/timed_run.h"
 #include "platform/animator.h"
-#include "platform/tween.h"
 #include "shell/sound_controller.h"
 
 void Stage27Manager::Start() {
@@ -72,15 +72,7 @@ void Stage27Manager::OnTapCat() {
 Sequence Stage27Manager::StartGame() {
     waku->SetActive(false);
     canvusUI->OffButton();
-    panel->SetActive(true);
-    buttonStart->SetActive(false);
-    co_await Wait(0.5);
-    PlaySE(6);
-    parentCat->SetActive(true);
-    textStart->SetActive(true);
-    co_await Wait(2);
-    textStart->SetActive(false);
-    co_await Wait(0.5);
+    co_await CallStart({panel, buttonStart, textStart, parentCat});
     if (clear)
         StartSequence(Success());
     else
@@ -109,13 +101,4 @@ Sequence Stage27Manager::Success() {
     finishManagr->ClearGame();
 }
 
-Sequence Stage27Manager::Fail1() {
-    panel->SetActive(true);
-    anim1->SetBool("Fail1", true);
-    co_await Wait(0.2);
-    Tween::MoveBy(car, {-500, 0, 0}, 0.5);
-    co_await Wait(0.5);
-    PlaySE(25);
-    co_await Wait(1.5);
-    finishManagr->failedGame5();
-}
+Sequence Stage27Manager::Fail1() { co_await CarDrivesThrough(panel, anim1, "Fail1", car, finishManagr); }

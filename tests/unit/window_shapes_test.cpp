@@ -251,8 +251,9 @@ TEST_F(WindowShapesTest, ScenesOnEveryShapeAsPicturesWithEveryCaptionInItsButton
                 std::string problems = Unreachable();
                 EXPECT_EQ(problems, "") << what;
                 // Pictures for the README: every shape in English, the phone's in Japanese too.
-                if (std::string(lang) == "en" || std::string(shape.name) == "9x16")
+                if (std::string(lang) == "en" || std::string(shape.name) == "9x16") {
                     EXPECT_TRUE(shot->SavePng((dir / ("window-" + tag + "-" + what + ".png")).string()));
+                }
             };
             Wait(1);
             picture("title");

@@ -68,7 +68,26 @@ Uint32 Offscreen::Pixel(int x, int y) const {
 
 // Our own PNG writer: rows go straight from the surface to libpng (no copy of the
 // frame), as RGB with fast settings. Flat art packs well with the Sub filter and run
-// coding; the default settings spent most of `shots` compressing.
+// coding; the default settings spent most of `shots` compressing. libpng reports an
+// error by jumping back here, so this function keeps no state of its own across it.
+static bool WritePng(png_structp png, png_infop info, std::FILE* f, const SDL_Surface* surface) {
+    if (setjmp(png_jmpbuf(png))) return false;
+    png_init_io(png, f);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(surface->w), static_cast<png_uint_32>(surface->h), 8,
+                 PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
+    png_set_compression_level(png, 2);
+    png_set_compression_strategy(png, Z_RLE);
+    png_write_info(png, info);
+    // ARGB8888 words are B, G, R, A bytes in memory: swap to RGB and drop the fourth.
+    png_set_bgr(png);
+    png_set_filler(png, 0, PNG_FILLER_AFTER);
+    for (int y = 0; y < surface->h; ++y)
+        png_write_row(png, static_cast<png_bytep>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch);
+    png_write_end(png, nullptr);
+    return true;
+}
+
 bool Offscreen::SavePng(const std::string& file) const {
     std::error_code ec;
     auto parent = std::filesystem::path(file).parent_path();
@@ -80,24 +99,7 @@ bool Offscreen::SavePng(const std::string& file) const {
     }
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
-    bool ok = png && info;
-    if (ok && setjmp(png_jmpbuf(png))) {
-        ok = false;
-    } else if (ok) {
-        png_init_io(png, f);
-        png_set_IHDR(png, info, static_cast<png_uint_32>(surface_->w), static_cast<png_uint_32>(surface_->h), 8,
-                     PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-        png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
-        png_set_compression_level(png, 2);
-        png_set_compression_strategy(png, Z_RLE);
-        png_write_info(png, info);
-        // ARGB8888 words are B, G, R, A bytes in memory: swap to RGB and drop the fourth.
-        png_set_bgr(png);
-        png_set_filler(png, 0, PNG_FILLER_AFTER);
-        auto* row = static_cast<png_bytep>(surface_->pixels);
-        for (int y = 0; y < surface_->h; ++y, row += surface_->pitch) png_write_row(png, row);
-        png_write_end(png, nullptr);
-    }
+    bool ok = png && info && WritePng(png, info, f, surface_);
     png_destroy_write_struct(png ? &png : nullptr, info ? &info : nullptr);
     if (std::fclose(f) != 0) ok = false;
     if (!ok) {
