@@ -1,8 +1,9 @@
 // Runs before the game's main. The game's files come in one package (web/pack_data.py):
 // in a browser the page has started its download already (Module.mewdriftData), and it is
 // unpacked the moment both it and the file system are there, while the module compiles. In
-// a browser the save folder lives in IndexedDB: its load starts then too, and main waits
-// for both. Module.mewdriftSync writes it back (the game calls it after every save and
+// a browser the save folder lives in IndexedDB, which the page has started to open too;
+// main waits for the data and for the saves (for those only when the database is not one
+// made just now). Module.mewdriftSync writes it back (the game calls it after every save and
 // when the page is hidden). Under node (the web check runs the acceptance scripts there)
 // the package is read from beside the module and the host's files are reached under /host,
 // from the folder node was started in.
@@ -59,14 +60,18 @@ Module["preInit"].push(function () {
     });
   };
   // The page opened the database while the module downloaded: IDBFS takes it when it is
-  // the one it would have opened itself.
-  if (!Module["mewdriftSaves"]) return load();
-  Module["mewdriftSaves"].then(function (db) {
+  // the one it would have opened itself. One made just now holds nothing to load.
+  var saves = Module["mewdriftSaves"];
+  if (!saves) return load();
+  saves.opened.then(function (db) {
     if (db && db.version == IDBFS.DB_VERSION && db.objectStoreNames.contains(IDBFS.DB_STORE_NAME) && !IDBFS.dbs["/save"])
       IDBFS.dbs["/save"] = db;
     else if (db)
       db.close();
-    load();
+  });
+  saves.fresh.then(function (fresh) {
+    if (fresh) removeRunDependency("mewdrift-saves");
+    else saves.opened.then(load);
   });
 });
 Module["preRun"] = [].concat(Module["preRun"] || []);
