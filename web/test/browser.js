@@ -148,14 +148,7 @@ async function playIn(browser, url, lang) {
   let from;
   const languages = lang === "ja" ? ["ja-JP", "ja"] : ["en-US", "en"];
   const { context, page } = await openPage(browser, url, languages);
-  // The title and stage 1 also at one pixel per CSS pixel (web-NAME-LANG.png), small
-  // enough for docs/shots.
-  const shot = async (name) => {
-    await page.screenshot({ path: path.join(args.out, `${name}-${lang}.png`) });
-    if (name === "title" || name === "stage1")
-      await page.screenshot({ path: path.join(args.out, `web-${name}-${lang}.png`),
-                              clip: { x: 0, y: 0, width: phone.width, height: phone.height, scale: 1 / phone.deviceScaleFactor } });
-  };
+  const shot = (name) => page.screenshot({ path: path.join(args.out, `${name}-${lang}.png`) });
   check(await waitScene(page, scenes.FirstScene, 10), `${lang}: the title is shown`);
   await sleep(2500);  // its art rasterized
   await shot("title");
@@ -248,6 +241,24 @@ async function playIn(browser, url, lang) {
   return { idle, play, webgl };
 }
 
+// The title and stage 1 once more at one pixel per CSS pixel (web-NAME-LANG.png), small
+// enough for docs/shots: each screenshot shown in a page of the phone's size at 1x.
+async function smallCopies(browser) {
+  const page = await browser.newPage();
+  await page.setViewport({ width: phone.width, height: phone.height, deviceScaleFactor: 1 });
+  for (const name of ["title", "stage1"]) {
+    for (const lang of ["en", "ja"]) {
+      const file = path.join(args.out, `${name}-${lang}.png`);
+      if (!fs.existsSync(file)) continue;
+      const data = fs.readFileSync(file).toString("base64");
+      await page.setContent(`<body style="margin:0"><img style="display:block;width:${phone.width}px;height:${phone.height}px" ` +
+                            `src="data:image/png;base64,${data}"></body>`, { waitUntil: "load" });
+      await page.screenshot({ path: path.join(args.out, `web-${name}-${lang}.png`) });
+    }
+  }
+  await page.close();
+}
+
 // From the navigation to the first frame drawn, and to the first that shows all of the
 // title's art.
 // Where the time went, from the page's marks and the resource timings (ms from the
@@ -308,6 +319,7 @@ const ms = (x) => (x == null ? "?" : x.toFixed(1) + " ms");
   try {
     report.frames = {};
     for (const lang of ["en", "ja"]) report.frames[lang] = await playIn(browser, url, lang);
+    await smallCopies(browser);
     // Cold loads and cold native starts taken in turn, so that the machine's load falls
     // on both alike.
     const loads = [], runs = [];
