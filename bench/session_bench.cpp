@@ -3,17 +3,24 @@
 // simulated seconds over wall seconds. Simulated time is counted in frames run (a
 // script that boots again restarts the game's own clock). Target: 5,000x.
 //
-//   BM_AllScripts/quiet_disk  as the machine is
-//   BM_AllScripts/busy_disk   while another thread keeps writing and syncing a file in
-//                             the temporary folder (where each script's store lives)
+//   BM_AllScripts/busy:0/tmpdir_on_disk:0  as the machine is, TMPDIR as given (unset:
+//                                          each script's store lives in memory)
+//   BM_AllScripts/busy:1/tmpdir_on_disk:0  while another thread keeps writing and syncing
+//                                          a file in the system's temporary folder
+//   BM_AllScripts/busy:0/tmpdir_on_disk:1  TMPDIR set to a new folder in the build tree,
+//                                          on the disk the sources live on
+//   BM_AllScripts/busy:1/tmpdir_on_disk:1  the same while the writer writes and syncs in
+//                                          that very folder, beside the scripts' stores
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
+#include <stdlib.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -36,8 +43,8 @@ std::vector<std::string> Scripts() {
 // Writes and syncs a megabyte at a time until stopped: other programs using the disk.
 class BusyDisk {
 public:
-    BusyDisk() {
-        file_ = (fs::temp_directory_path() / ("mewdrift-busy-" + std::to_string(::getpid()))).string();
+    explicit BusyDisk(const fs::path& dir) {
+        file_ = (dir / ("mewdrift-busy-" + std::to_string(::getpid()))).string();
         thread_ = std::thread([this] {
             std::vector<char> block(1 << 20, 'x');
             int fd = ::open(file_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
@@ -63,13 +70,47 @@ private:
     std::thread thread_;
 };
 
+// TMPDIR pointed at a new folder beside the build for as long as it lives, then put back.
+class DiskTmpdir {
+public:
+    DiskTmpdir() {
+        if (const char* old = std::getenv("TMPDIR")) old_ = old;
+        std::string tmpl = (fs::path(MEWDRIFT_BINARY_DIR) / "mewdrift-bench-tmp-XXXXXX").string();
+        if (::mkdtemp(tmpl.data())) dir_ = tmpl;
+        if (!dir_.empty()) ::setenv("TMPDIR", dir_.c_str(), 1);
+    }
+    ~DiskTmpdir() {
+        if (old_)
+            ::setenv("TMPDIR", old_->c_str(), 1);
+        else
+            ::unsetenv("TMPDIR");
+        std::error_code ec;
+        if (!dir_.empty()) fs::remove_all(dir_, ec);
+    }
+    const std::string& dir() const { return dir_; }
+
+private:
+    std::optional<std::string> old_;
+    std::string dir_;
+};
+
 void BM_AllScripts(benchmark::State& state) {
     auto scripts = Scripts();
     PlayOptions options;
     options.quiet = true;
+    std::unique_ptr<DiskTmpdir> tmpdir;
+    if (state.range(1) == 1) {
+        tmpdir = std::make_unique<DiskTmpdir>();
+        if (tmpdir->dir().empty()) {
+            state.SkipWithError("cannot make a folder in the build tree");
+            return;
+        }
+    }
     std::unique_ptr<BusyDisk> busy;
-    if (state.range(0) == 1) busy = std::make_unique<BusyDisk>();
-    state.SetLabel(busy ? "busy disk" : "quiet disk");
+    if (state.range(0) == 1) busy = std::make_unique<BusyDisk>(tmpdir ? fs::path(tmpdir->dir()) : fs::temp_directory_path());
+    std::string label = busy ? "busy disk" : "quiet disk";
+    if (tmpdir) label += ", TMPDIR on disk";
+    state.SetLabel(label);
     double simulated = 0, wall = 0;
     for (auto _ : state) {
         long frames0 = Runtime::Get().framesRun;
@@ -87,7 +128,14 @@ void BM_AllScripts(benchmark::State& state) {
     state.counters["simulated_s_per_wall_s"] = speed;
     state.counters["ratio_to_5000x_target"] = speed / 5000;
 }
-BENCHMARK(BM_AllScripts)->Arg(0)->Arg(1)->ArgName("busy")->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_AllScripts)
+    ->ArgNames({"busy", "tmpdir_on_disk"})
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({0, 1})
+    ->Args({1, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 }  // namespace
 
 BENCHMARK_MAIN();

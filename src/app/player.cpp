@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cmath>
+#include <cstdint>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
@@ -10,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <sstream>
+#include <vector>
 
 #include "app/boot.h"
 #include "app/numbers.h"
@@ -417,6 +419,42 @@ std::string FreshDir(std::string& why) {
     return tmpl;
 }
 
+// The scripts of one run play one after another in a single throwaway folder, emptied
+// between them: making and removing a folder per script costs milliseconds on a busy disk.
+class ScratchSaves {
+public:
+    ~ScratchSaves() {
+        std::error_code ec;
+        if (!dir_.empty()) std::filesystem::remove_all(dir_, ec);
+    }
+    // An empty folder for the next script; empty with the reason when there is none.
+    std::string Next(std::string& why) {
+        if (!dir_.empty() && !Empty()) {
+            std::error_code ec;
+            std::filesystem::remove_all(dir_, ec);
+            dir_.clear();
+        }
+        if (dir_.empty()) dir_ = FreshDir(why);
+        return dir_;
+    }
+
+private:
+    // Empties the folder; false when something in it stays.
+    bool Empty() {
+        namespace fs = std::filesystem;
+        std::error_code ec;
+        fs::path keep = Prefs::Vacate(dir_);  // the next store's room, never read
+        std::vector<fs::path> entries;
+        for (fs::directory_iterator it(dir_, ec), end; !ec && it != end; it.increment(ec))
+            if (it->path() != keep) entries.push_back(it->path());
+        if (ec) return false;
+        for (const fs::path& e : entries)
+            if (fs::remove_all(e, ec) == static_cast<std::uintmax_t>(-1) || ec) return false;
+        return true;
+    }
+    std::string dir_;
+};
+
 // The folder the scripts share; empty with the reason when it cannot be made.
 bool UsableDir(const std::string& dir, std::string& why) {
     std::error_code ec;
@@ -471,6 +509,7 @@ int PlayScripts(const std::vector<std::string>& paths, const PlayOptions& option
     if (options.quiet) Trace::SetSink(nullptr);
     if (!options.lang.empty()) SystemLanguage::SetOverride(options.lang);
     int worst = 0;
+    ScratchSaves scratch;
     for (const std::string& path : paths) {
         Script script;
         std::string error;
@@ -481,7 +520,7 @@ int PlayScripts(const std::vector<std::string>& paths, const PlayOptions& option
         }
         bool fresh = options.saveDir.empty();
         std::string why;
-        std::string dir = fresh ? FreshDir(why) : options.saveDir;
+        std::string dir = fresh ? scratch.Next(why) : options.saveDir;
         if (dir.empty() || (!fresh && !UsableDir(dir, why))) {
             std::cerr << path << ":0: " << why << "\n";
             return 2;
@@ -503,10 +542,6 @@ int PlayScripts(const std::vector<std::string>& paths, const PlayOptions& option
         std::fflush(stdout);
         if (r.code != 0) std::cerr << r.message << "\n";
         worst = std::max(worst, r.code);
-        if (fresh) {
-            std::error_code ec;
-            std::filesystem::remove_all(dir, ec);
-        }
         if (stopSignal || (options.untilFault && r.code != 0)) break;
     }
     return worst;

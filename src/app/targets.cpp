@@ -24,12 +24,16 @@ std::vector<Scene*> SearchOrder() {
 }
 
 GameObject* ByOperation(const std::string& op) {
+    auto bound = [&](GameObject& o) {
+        if (!o.activeInHierarchy()) return false;
+        auto* b = o.GetComponent<Button>();
+        if (!b) return false;
+        for (auto& binding : b->onClick)
+            if (binding.label == op) return true;
+        return false;
+    };
     for (Scene* s : SearchOrder())
-        for (GameObject* o : s->Objects())
-            if (o->activeInHierarchy())
-                if (auto* b = o->GetComponent<Button>())
-                    for (auto& binding : b->onClick)
-                        if (binding.label == op) return o;
+        if (GameObject* o = s->FirstObject(bound)) return o;
     return nullptr;
 }
 
@@ -42,8 +46,8 @@ GameObject* ByName(const std::string& name) {
         }
         // The scene's own objects before those of a shared part.
         for (int pass = 0; pass < 2; ++pass)
-            for (GameObject* o : s->Objects())
-                if (o->name == name && (pass == 1 || !InSharedPart(o))) return o;
+            if (GameObject* o = s->FirstObject([&](GameObject& o) { return o.name == name && (pass == 1 || !InSharedPart(&o)); }))
+                return o;
     }
     return nullptr;
 }

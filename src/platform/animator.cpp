@@ -3,6 +3,7 @@
 #include <memory>
 
 #include <algorithm>
+#include <limits>
 
 #include "platform/runtime.h"
 #include "platform/tween.h"
@@ -124,6 +125,30 @@ void Animator::Advance(double dt) {
         }
     }
     std::erase_if(runs_, [](const Run& r) { return !r.clip->loop && r.next >= r.clip->keys.size(); });
+}
+
+double Animator::NextKey() {
+    const double now = Runtime::Get().time;
+    double until = std::numeric_limits<double>::infinity();
+    for (const Animator* a : All()) {
+        if (a->runs_.empty() || !a->gameObject || !a->IsActiveAndEnabled()) continue;  // an inactive one stands still
+        for (const Run& r : a->runs_) {
+            const auto& keys = r.clip->keys;
+            // A key fires once the run's elapsed time reaches it; the run's time goes on
+            // with the frame time. A looping clip starts over past its length.
+            double at;
+            if (r.next < keys.size())
+                at = keys[r.next].time;
+            else if (r.clip->loop && !keys.empty() && r.clip->length > 0)
+                at = r.clip->length + keys.front().time;
+            else if (r.clip->loop)
+                continue;  // nothing to fire, ever
+            else
+                return now;  // finished: goes on the next frame
+            until = std::min(until, now + (at - r.elapsed) - 1e-6);
+        }
+    }
+    return until;
 }
 
 void Animator::AdvanceAll(double dt) {

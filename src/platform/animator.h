@@ -48,6 +48,9 @@ public:
     // Runtime: advance running clips by dt.
     void Advance(double dt);
     static void AdvanceAll(double dt);
+    // The earliest frame time at which a running clip may fire a key (at most a frame
+    // early); infinity when none runs.
+    static double NextKey();
 
 private:
     struct Run {

@@ -47,10 +47,11 @@ Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const {
 
 Camera* Camera::main() {
     auto& rt = Runtime::Get();
-    if (Scene* s = rt.Active())
-        for (auto* o : s->Objects())
-            if (o->activeInHierarchy())
-                if (auto* c = o->GetComponent<Camera>()) return c;
+    if (Scene* s = rt.Active()) {
+        Camera* found = nullptr;
+        s->FirstObject([&](GameObject& o) { return o.activeInHierarchy() && (found = o.GetComponent<Camera>()); });
+        if (found) return found;
+    }
     static Camera* fallback = new Camera;  // outlives every scene
     return fallback;
 }

@@ -51,7 +51,9 @@ GameObject::~GameObject() {
 }
 
 void GameObject::RefreshHierarchy() {
+    bool was = hierarchyActive_;
     hierarchyActive_ = active_ && (!parent_ || parent_->hierarchyActive_);
+    if (hierarchyActive_ && !was) Runtime::Get().NoteActivated();  // its components may start now
     for (auto* ch : children_) ch->RefreshHierarchy();
 }
 
@@ -167,10 +169,8 @@ void GameObject::MoveToScene(Scene* scene) {
 
 GameObject* GameObject::Find(const std::string& n) {
     auto& rt = Runtime::Get();
-    auto search = [&](Scene* s) -> GameObject* {
-        for (auto* o : s->Objects())
-            if (o->name == n && o->activeInHierarchy()) return o;
-        return nullptr;
+    auto search = [&](Scene* s) {
+        return s->FirstObject([&](GameObject& o) { return o.name == n && o.activeInHierarchy(); });
     };
     for (auto& s : rt.Loaded())
         if (auto* o = search(s.get())) return o;

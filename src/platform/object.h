@@ -21,7 +21,14 @@ public:
 
     virtual void Awake() {}   // at creation
     virtual void Start() {}   // when the scene starts, before the first Update
-    virtual void Update() {}  // every frame while active
+    // Every frame while active. The runtime stops calling a component whose Update is this
+    // empty one once it has run (an override never calls it).
+    virtual void Update() { plainUpdate = true; }
+    // Whether Update would change nothing, now and on every frame until something else
+    // does (the player, another component, a timed wait): the window may then sleep
+    // through those frames. Only a component that overrides Update need answer; one that
+    // does not is idle, and one that overrides it and not this is never idle.
+    virtual bool Idle() const { return false; }
     virtual void OnTriggerEnter2D(GameObject& other) {}
     virtual void OnTriggerStay2D(GameObject& other) {}
     virtual void OnTriggerExit2D(GameObject& other) {}
@@ -54,6 +61,7 @@ private:
     std::uint64_t order = 0;  // creation order
     size_t slot = 0;          // index in the runtime's component list
     int runningSequences = 0;
+    bool plainUpdate = false;  // its Update is the empty one (learned on the first call)
 };
 
 class GameObject {

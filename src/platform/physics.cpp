@@ -110,20 +110,26 @@ bool Overlap(const Body& a, const Body& b) {
     float ex = circ.centre.x - nx, ey = circ.centre.y - ny;
     return ex * ex + ey * ey < circ.radius * circ.radius;
 }
-}  // namespace
 
-void TriggerPass() {
-    auto& reg = Reg();
+// The live colliders' bounds, in creation order.
+const std::vector<Body>& Bodies() {
     static std::vector<Body> bodies;
     bodies.clear();
-    bodies.reserve(reg.colliders.size());
-    for (auto* c : reg.colliders) {
+    bodies.reserve(Reg().colliders.size());
+    for (auto* c : Reg().colliders) {
         if (!Live(c)) continue;
         bool circle = c->shape == Collider2D::Shape::Circle;
         float r = circle ? c->WorldRadius() : 0;
         bodies.push_back({c, c->WorldCentre(), circle ? Vec2{r, r} : c->WorldHalfExtents(), r, circle, c->isTrigger,
                           c->gameObject, c->gameObject->Id()});
     }
+    return bodies;
+}
+}  // namespace
+
+void TriggerPass() {
+    auto& reg = Reg();
+    const std::vector<Body>& bodies = Bodies();
     using Key = std::pair<std::uint64_t, std::uint64_t>;
     static std::vector<Key> now;
     now.clear();
@@ -181,6 +187,20 @@ void EndOverlapsIn(const Scene& scene) {
         if (a->activeInHierarchy()) Notify(a, b, 2);
         if (b->activeInHierarchy()) Notify(b, a, 2);
     }
+}
+
+bool Quiet() {
+    if (!Reg().touching.empty()) return false;
+    bool trigger = false;
+    for (const Collider2D* c : Reg().colliders) trigger = trigger || (c->isTrigger && Live(c));
+    if (!trigger) return true;
+    const std::vector<Body>& bodies = Bodies();
+    for (auto& area : bodies) {
+        if (!area.trigger) continue;
+        for (auto& other : bodies)
+            if (other.object != area.object && Overlap(area, other)) return false;
+    }
+    return true;
 }
 
 void Reset() { Reg().touching.clear(); }

@@ -27,5 +27,8 @@ namespace Physics {
 void TriggerPass();
 // The scene is about to go: its overlaps end now, and both sides hear the exit.
 void EndOverlapsIn(const Scene& scene);
+// Whether the next trigger pass would report nothing: no contact now, and no trigger
+// area overlapping another collider.
+bool Quiet();
 void Reset();
 }  // namespace Physics

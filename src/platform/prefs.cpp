@@ -40,6 +40,10 @@ Store& State() {
     return store;
 }
 
+// The spare this process last saved through: a whole older save, or one it cut short,
+// never read. A new process (after a real kill) finds no such note and removes it.
+std::string ownSpare;
+
 // False for a store in a folder made for one run and deleted after it (a script's, a
 // screenshot's): it need not survive a power cut, so saves skip the syncs.
 bool durable = true;
@@ -224,6 +228,40 @@ bool WriteAtomically(const std::string& dir, const std::string& path, std::strin
     return true;
 }
 
+// A throwaway store's save (no syncs) writes the new text into DIR/prefs.spare, over the
+// save before the last, and swaps it with DIR/prefs in one rename: the store file stays
+// whole for a killed process, and no file is made or dropped, so no disk block is freed
+// per save (on a disk mounted with discard, each free waits for the device). False when
+// the spare cannot be used; the caller then saves the usual way.
+bool WriteIntoSpare(const std::string& path, std::string_view data) {
+    std::string spare = path + ".spare";
+    int fd = ::open(spare.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY, 0644);
+    if (fd < 0) return false;
+    struct stat st {};
+    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    if (ok) ownSpare = spare;
+    for (std::size_t done = 0; ok && done < data.size();) {
+        ssize_t n = ::pwrite(fd, data.data() + done, data.size() - done, static_cast<off_t>(done));
+        if (n < 0 && errno == EINTR) continue;
+        ok = n > 0;
+        if (ok) done += static_cast<std::size_t>(n);
+    }
+    // Shortened only when it was longer: within its first block that frees nothing.
+    if (ok && st.st_size > static_cast<off_t>(data.size())) ok = ::ftruncate(fd, static_cast<off_t>(data.size())) == 0;
+    ok = ::close(fd) == 0 && ok;
+#ifdef RENAME_EXCHANGE  // Linux; elsewhere (the browser's file system) the plain rename below
+    if (ok && ::renameat2(AT_FDCWD, spare.c_str(), AT_FDCWD, path.c_str(), RENAME_EXCHANGE) == 0) return true;
+#endif
+    // No store file yet to swap with, or a file system that cannot swap: a plain rename.
+    if (ok && ::rename(spare.c_str(), path.c_str()) == 0) {
+        ownSpare.clear();
+        return true;
+    }
+    if (S_ISREG(st.st_mode)) ::unlink(spare.c_str());
+    ownSpare.clear();
+    return false;
+}
+
 void MoveAside(Store& s, const std::string& reason) {
     namespace fs = std::filesystem;
     std::string base = s.path + ".corrupt-" + std::to_string(static_cast<long long>(std::time(nullptr)));
@@ -253,7 +291,10 @@ bool Write() {
     std::error_code ec;
     std::filesystem::create_directories(s.dir, ec);
     std::string error;
-    if (!WriteAtomically(s.dir, s.path, Encode(s.values), durable, error)) {
+    std::string text = Encode(s.values);
+    bool saved = !durable && WriteIntoSpare(s.path, text);
+    if (!saved) saved = WriteAtomically(s.dir, s.path, text, durable, error);
+    if (!saved) {
         Log::Error("Progress not saved to " + s.path + ": " + error + "; it is kept in memory");
         return false;
     }
@@ -280,6 +321,9 @@ void Prefs::Open(const std::string& dir) {
     }
     std::string tmp = s.path + ".tmp";
     if (::unlink(tmp.c_str()) == 0) Log::Warning("Discarded an unfinished save " + tmp);
+    // An older save, or one a kill cut short; a throwaway store keeps it as room for the
+    // next save when this process wrote it (a game started again in the same run).
+    if (std::string spare = s.path + ".spare"; durable || spare != ownSpare) ::unlink(spare.c_str());
 
     std::string text;
     std::string error;
@@ -348,6 +392,16 @@ void Prefs::Flush() {
 }
 
 void Prefs::Close() { State() = Store{}; }
+
+std::string Prefs::Vacate(const std::string& dir) {
+    std::string path = (std::filesystem::path(dir) / "prefs").string();
+    std::string spare = path + ".spare";
+    struct stat st {};
+    if (::lstat(spare.c_str(), &st) == 0) return S_ISREG(st.st_mode) && spare == ownSpare ? spare : "";
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || ::rename(path.c_str(), spare.c_str()) != 0) return "";
+    ownSpare = spare;
+    return spare;
+}
 
 void Prefs::SetDurable(bool on) { durable = on; }
 

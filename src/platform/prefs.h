@@ -18,6 +18,9 @@
 // crash leaves the old or the new file. A prefs.tmp found at Open is an unfinished save
 // and is discarded. A store in a folder that is thrown away after the run (SetDurable
 // false) skips the syncs: the rename still keeps a killed process from leaving a mix.
+// It saves into prefs.spare (the save before the last, overwritten in place) and swaps
+// it with prefs in one rename, so a save makes and frees no file; Open removes a spare
+// that this process did not write.
 #include <map>
 #include <string>
 
@@ -39,6 +42,10 @@ public:
     static void Flush();
     // Forgets everything without writing (tests; a killed process).
     static void Close();
+    // A throwaway folder is emptied for another game: rather than remove the store file,
+    // keeps it (or the spare already there) as the room the next store saves into, and
+    // returns that path for the caller to leave in place; "" when there is none to keep.
+    static std::string Vacate(const std::string& dir);
     // Whether saves sync to disk (default true); stays set across Open.
     static void SetDurable(bool on);
     static bool Dirty();

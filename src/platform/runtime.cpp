@@ -38,6 +38,7 @@ void Runtime::Reset() {
     kept_ = std::make_unique<Scene>("DontDestroyOnLoad", -1);
     sequences_.clear();
     components_.clear();
+    updaters_.clear();
     holes_ = 0;
     toAwake_.clear();
     purge_.clear();
@@ -62,6 +63,7 @@ void Runtime::RegisterComponent(Component* c) {
 void Runtime::AwakeNow(Component* c) {
     if (c->awoken || c->destroyed) return;
     c->awoken = true;
+    startPending_ = true;
     c->Awake();
 }
 
@@ -85,6 +87,15 @@ void Runtime::OnComponentDestroyed(Component* c) {
         ++holes_;
     }
     if (!toAwake_.empty()) toAwake_.erase(std::remove(toAwake_.begin(), toAwake_.end(), c), toAwake_.end());
+    if (c->started) {
+        auto it = std::find(updaters_.begin(), updaters_.end(), c);
+        if (it != updaters_.end()) {
+            if (updating_)
+                *it = nullptr;
+            else
+                updaters_.erase(it);
+        }
+    }
 }
 
 void Runtime::OnObjectDestroyed(GameObject* o) {
@@ -314,19 +325,34 @@ void Runtime::Drag(GameObject* held) {
         if (c->IsActiveAndEnabled()) c->OnPointerDrag();
 }
 
+void Runtime::NoteActivated() { startPending_ = true; }
+
 void Runtime::RunUpdates() {
-    size_t n = components_.size();
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = components_[i];
-        if (c && c->awoken && !c->started && c->IsActiveAndEnabled()) {
+    // Most frames nothing is new and the Start pass is skipped.
+    if (startPending_) {
+        startPending_ = false;
+        size_t n = components_.size();
+        for (size_t i = 0; i < n; ++i) {
+            Component* c = components_[i];
+            if (!c || !c->awoken || c->started) continue;
+            if (!c->IsActiveAndEnabled()) {
+                if (!c->enabled) startPending_ = true;  // an inactive object says when it turns active
+                continue;
+            }
             c->started = true;
+            auto at = std::upper_bound(updaters_.begin(), updaters_.end(), c->order,
+                                       [](std::uint64_t order, const Component* u) { return order < u->order; });
+            updaters_.insert(at, c);
             c->Start();
         }
     }
-    for (size_t i = 0; i < n && i < components_.size(); ++i) {
-        Component* c = components_[i];
-        if (c && c->started && c->IsActiveAndEnabled()) c->Update();
+    updating_ = true;
+    for (size_t i = 0; i < updaters_.size(); ++i) {
+        Component* c = updaters_[i];
+        if (c && c->IsActiveAndEnabled()) c->Update();
     }
+    updating_ = false;
+    std::erase_if(updaters_, [](const Component* c) { return !c || c->plainUpdate; });
 }
 
 void Runtime::NoteScreenSize() {
@@ -354,6 +380,30 @@ void Runtime::Frame(double dt) {
     Tween::AdvanceAll(dt);
     ApplySceneChanges();
     CollectGarbage();
+}
+
+double Runtime::QuietUntil() const {
+    const double now = time;
+    if (screenWidth != notedWidth_ || screenHeight != notedHeight_) return now;
+    if (!posted_.empty() || !pointerQueue_.empty() || pointerDown || pointerJustReleased) return now;
+    if (!pendingLoads_.empty() || !pendingUnloads_.empty() || !purge_.empty() || !toAwake_.empty()) return now;
+    if (Tween::Busy() || !Physics::Quiet()) return now;
+    for (const Component* c : components_) {
+        if (!c || !c->IsActiveAndEnabled()) continue;
+        if (!c->started) {
+            if (c->awoken) return now;  // starts on the next frame
+            continue;
+        }
+        if (!c->plainUpdate && !c->Idle()) return now;
+    }
+    double until = Animator::NextKey();
+    for (const auto& r : sequences_) {
+        if (r->cancelled || r->seq.Done()) continue;
+        const Sequence::WaitState& w = r->seq.State();
+        if (w.predicate) return now;  // a condition is asked every frame
+        until = std::min(until, w.until - 1e-9);
+    }
+    return until;
 }
 
 void Runtime::ApplicationPause(bool paused) {

@@ -57,6 +57,7 @@ public:
     std::uint64_t NextOrder() { return ++order_; }
     void RegisterComponent(Component* c);
     void AwakeNow(Component* c);
+    void NoteActivated();  // an object became active in the hierarchy
     void OnObjectDeactivated(GameObject* o);
     void OnComponentDestroyed(Component* c);
     void OnObjectDestroyed(GameObject* o);
@@ -72,6 +73,14 @@ public:
     std::vector<GameObject*> DrawOrder() const;
 
     void ApplicationPause(bool paused);
+
+    // The frame time before which no frame can change anything unless the player acts or
+    // the screen changes size: every started component idle, no tween, no scene change or
+    // callback pending, no trigger contact, no sequence waiting on a condition. Timed waits
+    // and animator keys give the deadline (infinity when none); the current time when the
+    // next frame may do something. The window sleeps through such frames and runs them
+    // undrawn when it wakes, so the clock and every frame count stay as stepped.
+    double QuietUntil() const;
 
     // Seedable uniform random integers.
     void Seed(std::uint32_t seed) { rng_.seed(seed); }
@@ -108,6 +117,13 @@ private:
     std::unique_ptr<Scene> kept_;
     std::vector<Component*> components_;     // creation order; null when gone
     size_t holes_ = 0;
+    // A component may be waiting to start: one was awoken or an object became active since
+    // the last Start pass, or one awoken is not enabled (a plain field, so looked at again).
+    bool startPending_ = true;
+    // Started components whose Update is their own, in creation order (null once gone
+    // while the updates run): the rest have nothing to do each frame.
+    std::vector<Component*> updaters_;
+    bool updating_ = false;
     std::vector<Component*> toAwake_;
     std::vector<std::unique_ptr<Running>> sequences_;
     std::deque<PointerEvent> pointerQueue_;

@@ -22,6 +22,14 @@ public:
     const std::vector<GameObject*>& Roots() const { return roots_; }
     // Objects in creation order.
     std::vector<GameObject*> Objects() const;
+    // The first object in creation order that `match` accepts, without copying the list
+    // (for lookups made every frame); `match` must not add or remove objects.
+    template <class Match>
+    GameObject* FirstObject(Match match) const {
+        for (const auto& o : objects_)
+            if (match(*o)) return o.get();
+        return nullptr;
+    }
 
     // Runtime internals.
     void AddRoot(GameObject* o);

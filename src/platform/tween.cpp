@@ -92,5 +92,7 @@ void AdvanceAll(double) {
         std::erase_if(l, [&](const Active& a) { return a.object == f.first && a.prop == f.second; });
 }
 
+bool Busy() { return !List().empty(); }
+
 void Reset() { List().clear(); }
 }  // namespace Tween

@@ -13,5 +13,7 @@ bool Running(GameObject* o);
 // Where the object's running move takes it, or where it is when none runs.
 Vec3 Destination(GameObject* o);
 void AdvanceAll(double dt);
+// Whether any tween runs.
+bool Busy();
 void Reset();
 }  // namespace Tween

@@ -29,6 +29,7 @@ public:
         turned = true;
         gameObject->GetComponent<Image>()->SetSprite("kit/cats/siro_angry_left");
     }
+    bool Idle() const override { return turned || gameObject->localPosition.x > home - 1; }
 
 private:
     float home = 0;

@@ -33,7 +33,7 @@ void BuildGrid(Scene& s, GameObject* parent, SelectManager* m) {
     board.color = Color::White(0.9f);
     for (int i = 0; i < kStages; ++i) {
         int stage = i + 1;
-        std::string index = "[" + std::to_string(i) + "]";
+        const std::string index = std::string("[").append(std::to_string(i)).append("]");  // "[" + … trips a false -Wrestrict in g++ 12
         Vec2 pos{kGridLeft + (i % kColumns) * kStepX, kGridTop - (i / kColumns) * kStepY};
         Image& yet = Kit::Picture(s, "buttonsYet" + index, parent, pos, "UI/kit/lock", {kButton, kButton}, kPlain);
         Button& b = Kit::PictureButton(s, "buttonsClear" + index, parent, pos, {kButton, kButton}, "UI/kit/stage_button",

@@ -23,6 +23,12 @@ void AspectFitCamera::Update() {
     if (isUpdateOnRuntime) Fit();
 }
 
+// Fit changes nothing while the camera's shape stays.
+bool AspectFitCamera::Idle() const {
+    float a = targetCamera ? targetCamera->aspect() : 0;
+    return !isUpdateOnRuntime || !(a > 0) || a == currentAspect;
+}
+
 void AspectFitCamera::OnScreenResize() {
     if (isUpdateOnRuntime) Fit();
 }

@@ -18,6 +18,7 @@ public:
     static void FadeOut(int n);
 
     void Update() override;
+    bool Idle() const override { return !isFadeOut; }
     ~FadeManager() override;
 
 private:

@@ -29,11 +29,21 @@ void Mouse::Start() {
     if (Mouse_Image) Mouse_Image->color = Color::White(0);
 }
 
-void Mouse::Update() {
-    GameObject* rect = canvasRect ? canvasRect : gameObject;
+Vec2 Mouse::Under() const {
+    const GameObject* rect = canvasRect ? canvasRect : gameObject;
     Vec3 world = Camera::main()->ScreenToWorldPoint(Input::mousePosition());
-    MousePos = (world - rect->WorldPosition()).xy();
+    return (world - rect->WorldPosition()).xy();
+}
+
+void Mouse::Update() {
+    MousePos = Under();
     if (!Mouse_Image) return;
     Mouse_Image->gameObject->localPosition = Vec3(MousePos);
     if (Input::touchCount() > 0) Mouse_Image->color = Color::White(Input::touchEnded() ? 0 : 1);
+}
+
+// Untouched, and the marker already where the pointer is.
+bool Mouse::Idle() const {
+    if (Input::touchCount() > 0 || Under() != MousePos) return false;
+    return !Mouse_Image || Mouse_Image->gameObject->localPosition == Vec3(MousePos);
 }

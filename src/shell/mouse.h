@@ -19,5 +19,9 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
+    bool Idle() const override;
     ~Mouse() override;
+
+private:
+    Vec2 Under() const;  // the pointer in the layer's rectangle
 };

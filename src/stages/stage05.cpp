@@ -39,6 +39,9 @@ void Stage5Manager::Update() {
     }
 }
 
+// Stopped by START, before the light turns.
+bool Stage5Manager::Idle() const { return ontap && countup < timeLimit - countSlack; }
+
 void Stage5Manager::OnTapCat() {
     ontap = true;
     StartSequence(StartGame());

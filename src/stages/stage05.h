@@ -27,6 +27,7 @@ public:
 
     void Start() override;
     void Update() override;
+    bool Idle() const override;
     void OnTapCat();  // START
 
 private:

@@ -40,6 +40,8 @@ void Stage6Manager::Update() {
     }
 }
 
+bool Stage6Manager::Idle() const { return !playingGame && delta < span - countSlack; }
+
 void Stage6Manager::onTapButton() { StartSequence(GameStart()); }
 
 void Stage6Manager::onTapFail(int no) {

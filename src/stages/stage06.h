@@ -26,6 +26,7 @@ public:
 
     void Start() override;
     void Update() override;
+    bool Idle() const override;
     void onTapButton();
     void onTapFail(int no);
     void onTapOK();

@@ -46,6 +46,9 @@ void Stage8Manager::Update() {
     }
 }
 
+// Stopped by START, before nightfall.
+bool Stage8Manager::Idle() const { return ontap && countup < timeLimit - countSlack; }
+
 void Stage8Manager::OnTapSignal() {
     PlayClickSE();
     signalY_off->SetActive(false);

@@ -33,6 +33,7 @@ public:
 
     void Start() override;
     void Update() override;
+    bool Idle() const override;
     void OnTapSignal();  // the push button
     void OnTapCat();     // START
 

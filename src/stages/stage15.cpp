@@ -56,6 +56,8 @@ void Stage15Manager::Update() {
     }
 }
 
+bool Stage15Manager::Idle() const { return !playingGame && delta < span - countSlack; }
+
 void Stage15Manager::AttachEnToSlotte() { StartSequence(GameStart()); }
 
 void Stage15Manager::OnTapButton1(int) { StopReel(0, stop1, noSlotte1); }

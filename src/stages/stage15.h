@@ -36,6 +36,7 @@ public:
 
     void Start() override;
     void Update() override;
+    bool Idle() const override;
     void OnTapButton1(int no);  // the stop buttons; the argument is not used
     void OnTapButton2(int no);
     void OnTapButton3(int no);

@@ -70,6 +70,9 @@ void Stage25Manager::Update() {
     }
 }
 
+// Once the picture has gone, the count stands at zero.
+bool Stage25Manager::Idle() const { return timeup && countup < timeLimit - countSlack; }
+
 // A question takes its first answer only: a second tap before the next question shows
 // would count twice (a skipped question, or a clear and a failure both started).
 bool Stage25Manager::TakeAnswer() {

@@ -33,6 +33,7 @@ public:
 
     void Start() override;
     void Update() override;
+    bool Idle() const override;
     void QuizSeikai();  // the right answer of the question shown
     void QuizFail();    // any wrong answer
 

@@ -56,6 +56,9 @@ void Stage28Manager::Update() {
     }
 }
 
+// The clock runs only between the start and the end.
+bool Stage28Manager::Idle() const { return !gamestart || clear || fail1; }
+
 void Stage28Manager::OnTapSeikai(int no) {
     if (no < 0 || no >= static_cast<int>(seikai.size())) return;
     PlaySE(15);

@@ -33,6 +33,7 @@ public:
 
     void Start() override;
     void Update() override;  // the clock
+    bool Idle() const override;
     void OnTapSeikai(int no);
     void OnTapCat();  // bound to nothing
 

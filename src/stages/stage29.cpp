@@ -43,6 +43,9 @@ void Stage29Manager::Update() {
     }
 }
 
+// Without the phone the blink stays off.
+bool Stage29Manager::Idle() const { return !getSumaho && delta == 0 && !(denpa && denpa->activeSelf()); }
+
 void Stage29Manager::TapKuro() { StartSequence(Fail1()); }
 void Stage29Manager::TapSiro() { StartSequence(Fail2()); }
 void Stage29Manager::TapMike() { StartSequence(OK()); }

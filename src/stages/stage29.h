@@ -28,6 +28,7 @@ public:
 
     void Start() override;
     void Update() override;  // the signal blink
+    bool Idle() const override;
     void TapKuro();
     void TapSiro();
     void TapMike();

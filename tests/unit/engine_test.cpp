@@ -1,4 +1,5 @@
 // Engine behaviour the game relies on, each shown in a small scene.
+#include <functional>
 #include <memory>
 
 #include "engine_fixture.h"
@@ -281,6 +282,99 @@ TEST_F(EngineTest, AHopLandsExactlyWhereItTookOffAtAnyFrameRate) {
         EXPECT_FLOAT_EQ(cat->localPosition.x, 10);
         EXPECT_FLOAT_EQ(cat->localPosition.y, -300);
     }
+}
+
+// Logs its Start and Update calls with the frame they came in.
+struct Lifecycle : Component {
+    std::string tag;
+    std::function<void()> onStart, onUpdate;
+    void Start() override {
+        events.push_back(std::to_string(Runtime::Get().frame) + " " + tag + " start");
+        if (onStart) onStart();
+    }
+    void Update() override {
+        events.push_back(std::to_string(Runtime::Get().frame) + " " + tag + " update");
+        if (onUpdate) onUpdate();
+    }
+};
+// Has no Update of its own.
+struct StartOnly : Component {
+    void Start() override { events.push_back(std::to_string(Runtime::Get().frame) + " quiet start"); }
+};
+
+Lifecycle* Watch(GameObject& o, const std::string& tag) {
+    auto* c = o.AddComponent<Lifecycle>();
+    c->tag = tag;
+    return c;
+}
+
+// When components start and update: a component that woke and was put away before its
+// first frame starts on the frame after it is back (by SetActive, by a new parent or by
+// being enabled again), always before any Update of that frame; Updates go in creation
+// order whenever each component started, and one removed earlier in the frame gets none.
+TEST_F(EngineTest, ComponentsStartOnceActiveAndUpdateInCreationOrder) {
+    events.clear();
+    BuildList::Register(0, "A", [](Scene& s) {
+        Watch(s.Create("early"), "early");  // created first, started last
+        Watch(s.Create("base"), "base");
+        s.Create("shelf").SetActive(false);
+        Watch(s.Create("moved"), "moved");
+        Watch(s.Create("disabled"), "disabled");
+        Watch(s.Create("victim"), "victim");
+        s.Create("quiet").AddComponent<StartOnly>();
+    });
+    Runtime::Get().LoadNow(0);
+    Scene& scene = *Runtime::Get().Active();
+    auto find = [&](const char* n) { return scene.Find(n); };
+    // Woken at load, then put away before the first frame.
+    find("early")->SetActive(false);
+    find("moved")->SetParent(find("shelf"));
+    find("disabled")->GetComponent<Lifecycle>()->enabled = false;
+    Lifecycle* base = find("base")->GetComponent<Lifecycle>();
+    base->onUpdate = [&] {
+        if (Runtime::Get().frame == 5) find("victim")->GetComponent<Lifecycle>()->DestroySelf();
+    };
+    Frames(2);
+    EXPECT_EQ(events, (std::vector<std::string>{"1 base start", "1 victim start", "1 quiet start", "1 base update",
+                                                "1 victim update", "2 base update", "2 victim update"}));
+
+    events.clear();
+    find("early")->SetActive(true);
+    find("moved")->SetParent(find("base"));
+    Frames(1);
+    EXPECT_EQ(events, (std::vector<std::string>{"3 early start", "3 moved start", "3 early update", "3 base update",
+                                                "3 moved update", "3 victim update"}));
+
+    events.clear();
+    find("disabled")->GetComponent<Lifecycle>()->enabled = true;
+    Frames(2);
+    EXPECT_EQ(events, (std::vector<std::string>{"4 disabled start", "4 early update", "4 base update", "4 moved update",
+                                                "4 disabled update", "4 victim update", "5 early update",
+                                                "5 base update", "5 moved update", "5 disabled update"}));
+}
+
+// A Start that brings back an object: its component starts in that same pass when it
+// comes later in creation order, else on the next frame, as when every component is
+// looked at in order.
+TEST_F(EngineTest, AStartThatBringsBackAnObjectStartsItInOrder) {
+    events.clear();
+    BuildList::Register(0, "A", [](Scene& s) {
+        Watch(s.Create("before"), "before");
+        Watch(s.Create("opener"), "opener");
+        Watch(s.Create("after"), "after");
+    });
+    Runtime::Get().LoadNow(0);
+    Scene& scene = *Runtime::Get().Active();
+    scene.Find("before")->SetActive(false);
+    scene.Find("after")->SetActive(false);
+    scene.Find("opener")->GetComponent<Lifecycle>()->onStart = [&] {
+        scene.Find("before")->SetActive(true);
+        scene.Find("after")->SetActive(true);
+    };
+    Frames(2);
+    EXPECT_EQ(events, (std::vector<std::string>{"1 opener start", "1 after start", "1 opener update", "1 after update",
+                                                "2 before start", "2 before update", "2 opener update",
+                                                "2 after update"}));
 }
 
 TEST_F(EngineTest, RandomRangeIsSeededAndInRange) {

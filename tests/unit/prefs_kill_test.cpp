@@ -69,7 +69,9 @@ void KillsMidSave() {
         // Old or new: the confirmed value, or the one whose save was cut short after it landed.
         EXPECT_TRUE(n == confirmed || n == confirmed + 1) << "read " << n << " after confirming " << confirmed;
         EXPECT_EQ(Prefs::GetInt("Minus", 0), -n);
-        if (confirmed > 0) EXPECT_EQ(Prefs::GetInt("Kept", 0), 7);
+        if (confirmed > 0) {
+            EXPECT_EQ(Prefs::GetInt("Kept", 0), 7);
+        }
         for (const auto& line : Trace::Lines()) EXPECT_EQ(line.find("log error"), std::string::npos) << line;
         Prefs::Close();
         for (const auto& e : fs::directory_iterator(dir))

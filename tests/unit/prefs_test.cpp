@@ -57,9 +57,12 @@ Snapshot Take(const std::vector<std::string>& keys) {
     return s;
 }
 
-class PrefsTest : public testing::Test {
+// Every case runs on a store that syncs (the player's) and on a throwaway one (a
+// script's), which saves through a spare file instead of a new temporary one.
+class PrefsTest : public testing::TestWithParam<bool> {
 protected:
     void SetUp() override {
+        Prefs::SetDurable(GetParam());
         std::string tmpl = (fs::temp_directory_path() / "prefs_test.XXXXXX").string();
         ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
         dir = tmpl;
@@ -69,6 +72,7 @@ protected:
     }
     void TearDown() override {
         Prefs::Close();
+        Prefs::SetDurable(true);
         fs::remove_all(dir);
     }
     std::vector<fs::path> CorruptFiles() const {
@@ -77,6 +81,7 @@ protected:
             if (e.path().filename().string().starts_with("prefs.corrupt-")) out.push_back(e.path());
         return out;
     }
+    static bool Throwaway() { return !GetParam(); }
     void Reopen() {
         Prefs::Close();
         Prefs::Open(dir.string());
@@ -86,7 +91,7 @@ protected:
     fs::path file;
 };
 
-TEST_F(PrefsTest, SavedValuesComeBack) {
+TEST_P(PrefsTest, SavedValuesComeBack) {
     const Snapshot values = {{"STAGE", 30},       {"Stage32Hinto2", 1}, {"Low", INT_MIN},
                              {"High", INT_MAX},   {"Neg", -7},          {"キー", 5}};
     Prefs::Open(dir.string());
@@ -107,7 +112,7 @@ TEST_F(PrefsTest, SavedValuesComeBack) {
     EXPECT_TRUE(CorruptFiles().empty());
 }
 
-TEST_F(PrefsTest, KeysWrittenElsewhereSurviveASave) {
+TEST_P(PrefsTest, KeysWrittenElsewhereSurviveASave) {
     WriteBytes(file, Sealed("mewdrift-prefs 1\nFutureKey 42\nHigh 2147483647\nLow -2147483648\n"));
     Prefs::Open(dir.string());
     EXPECT_EQ(Prefs::GetInt("High"), INT_MAX);
@@ -120,7 +125,7 @@ TEST_F(PrefsTest, KeysWrittenElsewhereSurviveASave) {
               (Snapshot{{"FutureKey", 42}, {"High", INT_MAX}, {"Low", INT_MIN}, {"STAGE", 2}}));
 }
 
-TEST_F(PrefsTest, KillAtAnyPointOfASaveLeavesOldOrNewStore) {
+TEST_P(PrefsTest, KillAtAnyPointOfASaveLeavesOldOrNewStore) {
     const std::vector<std::string> keys = {"STAGE", "CHUTO", "CLEAR"};
     const Snapshot before = {{"STAGE", 1}, {"CHUTO", 1}};
     const Snapshot after = {{"STAGE", 2}, {"CHUTO", 1}, {"CLEAR", 1}};
@@ -136,12 +141,17 @@ TEST_F(PrefsTest, KillAtAnyPointOfASaveLeavesOldOrNewStore) {
 
     for (std::size_t cut = 0; cut <= newBytes.size(); ++cut) {
         SCOPED_TRACE("cut at byte " + std::to_string(cut));
-        // Killed while writing the temporary file: the old file is the store.
+        // Killed while writing the temporary file, or the spare over an older save (its
+        // tail still there): the old file is the store. The temporary file goes; so does
+        // the spare unless this process saved through it (a game started again in the
+        // same run, which saves into it next).
         WriteBytes(file, oldBytes);
         WriteBytes(dir / "prefs.tmp", newBytes.substr(0, cut));
+        WriteBytes(dir / "prefs.spare", newBytes.substr(0, cut) + oldBytes.substr(std::min(cut, oldBytes.size())));
         Reopen();
         EXPECT_EQ(Take(keys), before);
         EXPECT_FALSE(fs::exists(dir / "prefs.tmp"));
+        EXPECT_EQ(fs::exists(dir / "prefs.spare"), Throwaway());
         EXPECT_TRUE(CorruptFiles().empty());
 
         // A torn store file (the disk lost the tail): the whole file or nothing.
@@ -161,13 +171,13 @@ TEST_F(PrefsTest, KillAtAnyPointOfASaveLeavesOldOrNewStore) {
     }
 }
 
-TEST_F(PrefsTest, UnreadableFileIsMovedAsideAndReported) {
+TEST_P(PrefsTest, UnreadableFileIsMovedAsideAndReported) {
     const std::string header = "mewdrift-prefs 1\n";
     const std::string valid = Sealed(header + "STAGE 1\n");
     std::string flipped = valid;
     flipped[header.size() + 6] = '7';
-    std::string crlf = valid;
-    for (std::size_t at = crlf.find('\n'); at != std::string::npos; at = crlf.find('\n', at + 2)) crlf.insert(at, "\r");
+    std::string crlf;
+    for (char c : valid) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
     struct Case {
         std::string name, bytes, reason;
     };
@@ -212,7 +222,7 @@ TEST_F(PrefsTest, UnreadableFileIsMovedAsideAndReported) {
     }
 }
 
-TEST_F(PrefsTest, FlushWritesOnlyUnsavedWrites) {
+TEST_P(PrefsTest, FlushWritesOnlyUnsavedWrites) {
     Prefs::Open(dir.string());
     Prefs::Flush();
     EXPECT_FALSE(Traced(" flush"));
@@ -236,12 +246,14 @@ TEST_F(PrefsTest, FlushWritesOnlyUnsavedWrites) {
     EXPECT_EQ(Take({"CHUTO", "STAGE", "Tegami"}), (Snapshot{{"CHUTO", 1}, {"STAGE", 3}}));
 }
 
-TEST_F(PrefsTest, FailedWriteIsReportedAndKeepsTheValues) {
+TEST_P(PrefsTest, FailedWriteIsReportedAndKeepsTheValues) {
     Prefs::Open(dir.string());
     Prefs::SetInt("STAGE", 1);
     Prefs::Save();
     const std::string saved = ReadBytes(file);
-    fs::create_directory(dir / "prefs.tmp");  // the temporary file cannot be created
+    // Neither the temporary file nor the spare can be written.
+    fs::create_directory(dir / "prefs.tmp");
+    fs::create_directory(dir / "prefs.spare");
 
     Trace::Clear();
     Prefs::SetInt("STAGE", 2);
@@ -254,7 +266,7 @@ TEST_F(PrefsTest, FailedWriteIsReportedAndKeepsTheValues) {
     EXPECT_EQ(ReadBytes(file), saved);
 }
 
-TEST_F(PrefsTest, UnusableSaveFolderIsReportedAndPlayGoesOn) {
+TEST_P(PrefsTest, UnusableSaveFolderIsReportedAndPlayGoesOn) {
     WriteBytes(dir / "plain", "a file, not a folder");
     Prefs::Open((dir / "plain" / "save").string());
     EXPECT_TRUE(Traced(" log error \"Cannot create the save folder"));
@@ -265,7 +277,7 @@ TEST_F(PrefsTest, UnusableSaveFolderIsReportedAndPlayGoesOn) {
     EXPECT_EQ(Prefs::GetInt("STAGE"), 5);
 }
 
-TEST_F(PrefsTest, InvalidKeysAreRejected) {
+TEST_P(PrefsTest, InvalidKeysAreRejected) {
     Prefs::Open(dir.string());
     for (const std::string key : {"", "two words", "tab\tkey", "line\nbreak", "ctl\x01", "del\x7f"}) {
         SCOPED_TRACE(Trace::Quote(key));
@@ -278,11 +290,105 @@ TEST_F(PrefsTest, InvalidKeysAreRejected) {
     EXPECT_FALSE(Prefs::Dirty());
 }
 
+// Save after save in one run, longer and shorter, each file read as the next start would
+// read it; then a kill loses only what came after the last save. A throwaway store
+// writes over the save before the last: a shorter save must not keep a longer one's tail.
+TEST_P(PrefsTest, EverySaveIsWholeWhateverItsLengthAndAKillLosesOnlyTheUnsaved) {
+    const std::vector<Snapshot> saves = {
+        {{"STAGE", 1}},
+        {{"STAGE", -2147483647}, {"STAGESUM", 2147483647}, {"CLEAR", -1000000000}},
+        {{"STAGE", 2}, {"STAGESUM", 3}, {"CLEAR", 4}},
+        {{"STAGE", 2}, {"STAGESUM", 3}, {"CLEAR", 4}},
+        {{"STAGE", 30}, {"STAGESUM", 30}, {"CLEAR", 4}, {"Stage32Hinto2", 1}},
+        {{"STAGE", 5}, {"STAGESUM", 30}, {"CLEAR", 4}, {"Stage32Hinto2", 1}},
+    };
+    Prefs::Open(dir.string());
+    for (std::size_t i = 0; i < saves.size(); ++i) {
+        SCOPED_TRACE("save " + std::to_string(i));
+        for (const auto& [k, v] : saves[i]) Prefs::SetInt(k, v);
+        Prefs::Save();
+        std::map<std::string, int> read;
+        EXPECT_EQ(Prefs::Decode(ReadBytes(file), read), "");
+        EXPECT_EQ(read, saves[i]);
+    }
+    Prefs::SetInt("STAGE", 6);
+    Prefs::SetInt("Unsaved", 1);
+    Reopen();
+    EXPECT_EQ(Take({"STAGE", "STAGESUM", "CLEAR", "Stage32Hinto2", "Unsaved"}), saves.back());
+    EXPECT_TRUE(CorruptFiles().empty());
+    for (const auto& e : fs::directory_iterator(dir))
+        EXPECT_TRUE(e.path().filename() == "prefs" || (Throwaway() && e.path().filename() == "prefs.spare"))
+            << "left behind: " << e.path().filename();
+}
+
+// A throwaway folder emptied for the next game keeps the store file only as the room the
+// next store saves into: that store starts empty and saves and reads back as any other.
+TEST_P(PrefsTest, AVacatedFolderStartsTheNextStoreEmpty) {
+    if (!Throwaway()) GTEST_SKIP() << "only throwaway folders are emptied for another game";
+    for (int saves : {1, 2, 3}) {
+        SCOPED_TRACE(std::to_string(saves) + " saves before");
+        Prefs::Open(dir.string());
+        for (int i = 1; i <= saves; ++i) {
+            Prefs::SetInt("STAGE", i);
+            Prefs::Save();
+        }
+        Prefs::Close();
+        fs::path kept = Prefs::Vacate(dir.string());
+        EXPECT_EQ(kept, dir / "prefs.spare");
+        for (const auto& e : fs::directory_iterator(dir))
+            if (e.path() != kept) fs::remove_all(e.path());
+        Prefs::Open(dir.string());
+        EXPECT_FALSE(Prefs::HasKey("STAGE"));
+        Prefs::SetInt("CLEAR", saves);
+        Prefs::Save();
+        Reopen();
+        EXPECT_EQ(Take({"STAGE", "CLEAR"}), (Snapshot{{"CLEAR", saves}}));
+        Prefs::Close();
+        for (const auto& e : fs::directory_iterator(dir)) fs::remove_all(e.path());
+    }
+}
+
+// Something odd where the spare goes: the save is made the usual way, and nothing is
+// written through a link.
+TEST_P(PrefsTest, AnOddEntryInPlaceOfTheSpareStillLetsTheStoreSave) {
+    const fs::path outside = dir / "outside";
+    struct Case {
+        const char* name;
+        void (*make)(const fs::path& spare, const fs::path& outside);
+    };
+    const Case cases[] = {
+        {"folder", [](const fs::path& p, const fs::path&) { fs::create_directory(p); }},
+        {"fifo", [](const fs::path& p, const fs::path&) { ASSERT_EQ(mkfifo(p.c_str(), 0644), 0); }},
+        {"link", [](const fs::path& p, const fs::path& o) { fs::create_symlink(o, p); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteBytes(outside, "not the store");
+        Prefs::Open(dir.string());
+        Prefs::SetInt("STAGE", 1);
+        Prefs::Save();  // the first save: no store file yet to swap with
+        c.make(dir / "prefs.spare", outside);
+        Trace::Clear();
+        Prefs::SetInt("STAGE", 2);
+        Prefs::Save();
+        EXPECT_FALSE(Traced("log error"));
+        EXPECT_EQ(ReadBytes(outside), "not the store");
+        Reopen();
+        EXPECT_EQ(Prefs::GetInt("STAGE"), 2);
+        Prefs::Close();
+        fs::remove_all(dir / "prefs.spare");
+        fs::remove(file);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Stores, PrefsTest, testing::Values(true, false),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Durable" : "Throwaway"; });
+
 }  // namespace
 
 // A FIFO or a folder where the store should be: the start neither blocks nor touches it,
 // the game plays from defaults, and nothing is saved over it.
-TEST_F(PrefsTest, AnOddEntryInPlaceOfTheStoreIsLeftAloneAndNeverBlocks) {
+TEST_P(PrefsTest, AnOddEntryInPlaceOfTheStoreIsLeftAloneAndNeverBlocks) {
     struct Case {
         const char* name;
         void (*make)(const fs::path&);

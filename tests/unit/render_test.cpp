@@ -32,6 +32,7 @@
 #include "platform/window/pointer_input.h"
 #include "platform/window/sprite_file_cache.h"
 #include "platform/window/sprite_textures.h"
+#include "platform/window/svg_raster.h"
 #include "platform/window/text_layout.h"
 
 namespace fs = std::filesystem;
@@ -308,6 +309,43 @@ TEST_F(RenderTest, ShotIsAPngOfTheAskedSizeAndLeavesTheScreenSizeAlone) {
     EXPECT_FALSE(Render::SaveShot((dir_ / "bad.png").string(), 0, 640));
 }
 
+// A screenshot lets each sprite's texture go once its last copy is drawn: the same
+// picture twice, under and over others, still shows everywhere, as in a frame drawn again
+// and again; and a picture only touching the frame's edge (the next room, laid edge to
+// edge) is neither drawn nor rasterized.
+TEST_F(RenderTest, AFrameDrawnOnceLooksAsOneDrawnAgainAndAgain) {
+    WriteSvg("test/round", R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="160" viewBox="0 0 200 160">)"
+                           R"(<ellipse cx="100" cy="80" rx="90" ry="70" fill="#20a040" stroke="#3b2f2f" stroke-width="6"/>)"
+                           R"(</svg>)");
+    fs::copy_file(fs::path(MEWDRIFT_SOURCE_ASSETS) / "kit/bg/street_day.svg", dir_ / "assets/test/street.svg");
+    Load([](Scene& s) {
+        RenderTest::Picture(s, "street", {0, 0}, "test/street");
+        RenderTest::Picture(s, "next street", {1080, 0}, "test/street");
+        RenderTest::Picture(s, "round", {-200, 300}, "test/round");
+        RenderTest::Picture(s, "card", {-150, 300}, "test/red");
+        RenderTest::Picture(s, "round again", {100, 300}, "test/round");
+        RenderTest::Rect(s, "panel", {100, -300}, {300, 200}, {1, 1, 1, 1});
+        RenderTest::Picture(s, "card again", {100, -300}, "test/red");
+    });
+    auto& rt = Runtime::Get();
+    rt.screenWidth = 540;
+    rt.screenHeight = 960;
+    Target again(540, 960);
+    again.Frame(true);
+    again.Frame(true);
+    // The street, the card and the round picture, each at one size: not the next street.
+    EXPECT_EQ(again.painter->Sprites().Bytes(), std::size_t(540 * 960 + 100 * 50 + 100 * 80) * 4);
+
+    Offscreen* once = Offscreen::For(540, 960);
+    ASSERT_NE(once, nullptr);
+    once->Draw(true);
+    EXPECT_EQ(once->painter().Sprites().Bytes(), 0u) << "every texture went as it was drawn";
+    std::vector<Uint32> shot(static_cast<const Uint32*>(once->surface()->pixels),
+                             static_cast<const Uint32*>(once->surface()->pixels) + 540 * 960);
+    auto [worst, n] = Compare(again.Pixels(), shot);
+    EXPECT_EQ(n, 0) << "worst by " << worst;
+}
+
 // A full-screen backdrop fills a screen taller than the design with its edge rows; a
 // screen wider than it shows the frame between bars: not the next room, and the banner
 // inside the frame. The camera fits the picture's shape, whatever the screen's.
@@ -418,6 +456,126 @@ TEST(SpriteFileCacheTest, RunCodingRoundTripsAndRejectsDamage) {
     EXPECT_FALSE(SpriteFileCache::Decode(words.data(), words.size() - 1, back.data(), back.size()));
     std::vector<std::uint32_t> zero(words.size(), 0);
     EXPECT_FALSE(SpriteFileCache::Decode(zero.data(), zero.size(), back.data(), back.size()));
+}
+
+// A picture rasterized in bands (each a rasterization of its own) against the same picture
+// whole: the same size, and the same pixels but along the odd slanted edge, where the
+// rasterizer's fixed-point stepping from the top of the picture, or of the band, has
+// drifted apart by under half a pixel. A band a row off differs by far more at every
+// outline it crosses (dark ink on a light fill).
+void ExpectSameAsWhole(const Pixels& banded, const Pixels& whole, const std::string& what) {
+    ASSERT_EQ(banded.width, whole.width) << what;
+    ASSERT_EQ(banded.height, whole.height) << what;
+    auto [worst, n] = Compare(banded.argb, whole.argb);
+    EXPECT_LE(worst, 112) << what << ": " << n << " pixels differ";
+    EXPECT_LE(n, static_cast<int>(whole.argb.size() / 100)) << what << ": worst by " << worst;
+}
+
+Pixels Banded(const std::string& file, int width, int bands) {
+    SvgRaster::Bands plan;
+    Pixels out;
+    if (!SvgRaster::Plan(file, width, bands, plan)) return out;
+    out.width = plan.width;
+    out.height = plan.height;
+    out.argb.assign(static_cast<size_t>(plan.width) * plan.height, 0);
+    std::string error;
+    for (int b = 0; b < plan.count; ++b) EXPECT_TRUE(SvgRaster::RasterizeBand(plan, b, out.argb.data(), error)) << error;
+    return out;
+}
+
+TEST(SvgBandsTest, BandsOfTheGamesPicturesMatchTheWholePicture) {
+    struct Case {
+        const char* picture;
+        int width, bands;
+    };
+    const Case cases[] = {
+        {"kit/bg/street_day", 540, 4},    {"kit/bg/street_day", 1080, 3}, {"kit/bg/street_evening", 333, 4},
+        {"kit/bg/street_shops", 720, 2},  {"kit/cats/kuro_normal", 260, 4}, {"UI/kit/button", 235, 3},
+    };
+    for (const Case& c : cases) {
+        const std::string file = std::string(MEWDRIFT_SOURCE_ASSETS) + "/" + c.picture + ".svg";
+        const std::string what = std::string(c.picture) + " at " + std::to_string(c.width);
+        Pixels whole;
+        std::string error;
+        ASSERT_TRUE(SvgRaster::Rasterize(file, c.width, whole, error)) << what << ": " << error;
+        ExpectSameAsWhole(Banded(file, c.width, c.bands), whole, what);
+    }
+}
+
+TEST(SvgBandsTest, APictureThatCannotBeCutExactlyIsLeftWhole) {
+    const fs::path dir = fs::temp_directory_path() / ("mewdrift-bands-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    struct Case {
+        const char* root;
+        bool cut;
+    };
+    const Case cases[] = {
+        {R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="400" viewBox="0 0 100 200">)", true},
+        {R"(<svg xmlns="http://www.w3.org/2000/svg" width="200px" height='400px' viewBox="10,20,100,200">)", true},
+        {R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="400" viewBox="0 0 100 100">)", false},
+        {R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="400">)", false},
+        {R"(<svg xmlns="http://www.w3.org/2000/svg" width="50mm" height="100mm" viewBox="0 0 50 100">)", false},
+        {R"(<svg xmlns="http://www.w3.org/2000/svg" width="100%" height="400" viewBox="0 0 100 200">)", false},
+        {R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="400" viewBox="0 0 100 200" )"
+         R"(preserveAspectRatio="xMinYMin slice">)", false},
+        {R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="400" viewBox="0 0 100 200")", false},
+    };
+    int i = 0;
+    for (const Case& c : cases) {
+        const std::string file = (dir / ("p" + std::to_string(i++) + ".svg")).string();
+        std::ofstream(file) << c.root
+                            << R"(<rect x="10" y="30" width="70" height="150" fill="#d9794a" stroke="#3b2f2f" )"
+                               R"(stroke-width="6"/><circle cx="50" cy="100" r="33" fill="#ffffff"/></svg>)";
+        SvgRaster::Bands plan;
+        EXPECT_EQ(SvgRaster::Plan(file, 150, 4, plan), c.cut) << c.root;
+        if (!c.cut) continue;
+        Pixels whole;
+        std::string error;
+        ASSERT_TRUE(SvgRaster::Rasterize(file, 150, whole, error)) << error;
+        ExpectSameAsWhole(Banded(file, 150, 4), whole, c.root);
+    }
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+}
+
+// The window cuts a full-screen picture into bands on its workers: what it shows, and
+// what it keeps on disk under that picture's width, is the picture rasterized whole.
+TEST_F(RenderTest, AStreetRasterizedInBandsIsTheWholeStreetAndCachedAtItsWidth) {
+    fs::copy_file(fs::path(MEWDRIFT_SOURCE_ASSETS) / "kit/bg/street_day.svg", dir_ / "assets/test/street.svg");
+    Load([](Scene& s) { RenderTest::Picture(s, "street", {0, 0}, "test/street"); });
+    auto& rt = Runtime::Get();
+    rt.screenWidth = 540;
+    rt.screenHeight = 960;
+    std::vector<Uint32> banded;
+    {
+        Target t(540, 960, true);
+        t.Frame(true);
+        EXPECT_FALSE(t.painter->Complete()) << "nothing in the cache yet";
+        // The window's loop wakes for it (a frame missing a sprite shows it once done).
+        EXPECT_TRUE(t.painter->Sprites().AwaitDone(60.0));
+        t.painter->Sprites().Drain();
+        t.Frame(true);
+        ASSERT_TRUE(t.painter->Complete());
+        EXPECT_FALSE(t.painter->Sprites().AwaitDone(60.0)) << "nothing left to wait for";
+        banded = t.Pixels();
+    }
+    const std::string file = (dir_ / "assets/test/street.svg").string();
+    Pixels whole, cached;
+    std::string error;
+    ASSERT_TRUE(SvgRaster::Rasterize(file, 540, whole, error)) << error;
+    const std::uint64_t hash = SpriteFileCache::ContentHash(file);
+    ASSERT_TRUE(fs::exists(SpriteFileCache::FileFor(hash, 540)));
+    EXPECT_FALSE(fs::exists(SpriteFileCache::FileFor(hash, 1080)));
+    ASSERT_TRUE(SvgRaster::Load(file, hash, 540, cached, error)) << error;
+    ExpectSameAsWhole(cached, whole, "the cached street");
+
+    // Drawn at once from a whole rasterization (an empty cache, a screenshot's renderer).
+    fs::remove_all(dir_ / "cache");
+    Target at(540, 960, false);
+    at.Frame(true);
+    auto [worst, n] = Compare(banded, at.Pixels());
+    EXPECT_LE(worst, 112) << n << " pixels differ";
+    EXPECT_LE(n, 540 * 960 / 100) << "worst by " << worst;
 }
 
 TEST(SpriteTexturesTest, RasterWidthIsExactUnscaledAndNeverSmallerThanShown) {

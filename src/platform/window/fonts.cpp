@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -30,6 +31,7 @@ struct Found {
 struct State {
     std::thread thread;
     bool started = false;
+    std::atomic<bool> searched{false};
     Found found[2];
     TTF_Font* faces[2] = {nullptr, nullptr};
     bool fakeBold = false;
@@ -123,12 +125,43 @@ Found Match(bool bold) {
 }
 #endif
 
+#ifndef __EMSCRIPTEN__
+// Where Debian's fonts-noto-cjk puts the two faces (the first of each collection is the
+// Japanese one). Tried before fontconfig on a first start: reading its configuration and
+// every font folder's cache takes longer than opening the faces.
+constexpr const char* kPackaged[2] = {"/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc",
+                                      "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc"};
+
+bool OpenPackaged(State& s) {
+    TTF_Font* faces[2] = {nullptr, nullptr};
+    bool right = true;
+    for (int i = 0; i < 2 && right; ++i) {
+        faces[i] = FileSize(kPackaged[i]) > 0 ? TTF_OpenFontIndex(kPackaged[i], 32, 0) : nullptr;
+        const char* family = faces[i] ? TTF_FontFaceFamilyName(faces[i]) : nullptr;
+        const char* style = faces[i] ? TTF_FontFaceStyleName(faces[i]) : nullptr;
+        right = family && style && std::string(family) == kFamily && std::string(style) == (i ? "Bold" : "Regular");
+    }
+    if (!right) {
+        for (TTF_Font* f : faces)
+            if (f) TTF_CloseFont(f);
+        return false;
+    }
+    for (int i = 0; i < 2; ++i) {
+        s.found[i] = {kPackaged[i], 0, true};
+        s.faces[i] = faces[i];
+        s.size[i] = 32;
+    }
+    WriteCache(s.found);
+    return true;
+}
+#endif
+
 void Search(State& s) {
 #ifdef __EMSCRIPTEN__
     s.found[0] = Match(false);
     s.found[1] = Match(true);
 #else
-    if (!ReadCache(s.found)) {
+    if (!ReadCache(s.found) && !OpenPackaged(s)) {
         if (FcInit()) {
             s.found[0] = Match(false);
             s.found[1] = Match(true);
@@ -138,7 +171,8 @@ void Search(State& s) {
 #endif
     for (int i = 0; i < 2; ++i) {
         const Found& f = s.found[i];
-        if (f.file.empty() || (i == 1 && !f.right)) continue;  // a bold stand-in: emboldened regular instead
+        // Not again when open already; a bold stand-in: emboldened regular instead.
+        if (s.faces[i] || f.file.empty() || (i == 1 && !f.right)) continue;
 #ifdef __EMSCRIPTEN__
         // From memory: FreeType reads a face in many small pieces, each a call out to the
         // page's file system when it comes through a file.
@@ -160,6 +194,7 @@ void Search(State& s) {
         s.note = std::string(kFamily) + " is not installed (Debian fonts-noto-cjk); texts use " + s.found[0].file;
     }
     s.fakeBold = !s.faces[1];
+    s.searched = true;
 }
 
 void Ready() {
@@ -179,6 +214,7 @@ void Prefetch() {
     s.started = true;
     if (!TTF_WasInit() && TTF_Init() != 0) {
         s.note = std::string("cannot start the font renderer: ") + TTF_GetError() + "; texts are not drawn";
+        s.searched = true;
         return;
     }
     std::string sprites = SpriteFileCache::Folder();
@@ -189,6 +225,13 @@ void Prefetch() {
     s.thread = std::thread([&s] { Search(s); });
 #endif
 }
+
+bool Searching() {
+    State& s = S();
+    return s.started && !s.searched;
+}
+
+void Wait() { Ready(); }
 
 void Settle() {
     State& s = S();

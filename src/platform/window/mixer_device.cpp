@@ -6,12 +6,68 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
+#include <type_traits>
 
 #include "platform/log.h"
 
 namespace {
 constexpr double kMadeInline = 2.0;  // seconds: a clip this short is made when first played
 void QuietAlsa();
+
+// The SDL_mixer functions the device calls. The page links them in; natively the library
+// is loaded when a device first opens (on the worker): linked, it and the codec libraries
+// it brings (FluidSynth and all of its own) cost every start milliseconds and a megabyte
+// or two before main, and the headless commands never sound.
+struct MixApi {
+    int(SDLCALL* OpenAudioDevice)(int, Uint16, int, int, const char*, int) = nullptr;
+    int(SDLCALL* AllocateChannels)(int) = nullptr;
+    void(SDLCALL* CloseAudio)() = nullptr;
+    void(SDLCALL* FreeChunk)(Mix_Chunk*) = nullptr;
+    int(SDLCALL* HaltChannel)(int) = nullptr;
+    int(SDLCALL* PlayChannelTimed)(int, Mix_Chunk*, int, int) = nullptr;
+    int(SDLCALL* Playing)(int) = nullptr;
+    Mix_Chunk*(SDLCALL* QuickLoad_RAW)(Uint8*, Uint32) = nullptr;
+    int(SDLCALL* Volume)(int, int) = nullptr;
+};
+MixApi mix;  // filled once, before any device is open
+
+bool LoadMixer(std::string& why) {
+#ifdef __EMSCRIPTEN__
+    mix = {&Mix_OpenAudioDevice, &Mix_AllocateChannels, &Mix_CloseAudio, &Mix_FreeChunk,  &Mix_HaltChannel,
+           &Mix_PlayChannelTimed, &Mix_Playing,         &Mix_QuickLoad_RAW, &Mix_Volume};
+    (void)why;
+    return true;
+#else
+    static std::once_flag once;
+    static std::string error;
+    std::call_once(once, [] {
+        void* lib = dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
+        if (!lib) {
+            const char* e = dlerror();
+            error = std::string("cannot load SDL_mixer: ") + (e ? e : "libSDL2_mixer-2.0.so.0 not found");
+            return;
+        }
+        MixApi api;
+        auto get = [&](auto& fn, const char* name) {
+            fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(dlsym(lib, name));
+            if (!fn && error.empty()) error = std::string("SDL_mixer has no ") + name;
+        };
+        get(api.OpenAudioDevice, "Mix_OpenAudioDevice");
+        get(api.AllocateChannels, "Mix_AllocateChannels");
+        get(api.CloseAudio, "Mix_CloseAudio");
+        get(api.FreeChunk, "Mix_FreeChunk");
+        get(api.HaltChannel, "Mix_HaltChannel");
+        get(api.PlayChannelTimed, "Mix_PlayChannelTimed");
+        get(api.Playing, "Mix_Playing");
+        get(api.QuickLoad_RAW, "Mix_QuickLoad_RAW");
+        get(api.Volume, "Mix_Volume");
+        if (error.empty()) mix = api;
+    });
+    why = error;
+    return error.empty();
+#endif
+}
 }  // namespace
 
 bool& MixerDevice::WarnedFlag() {
@@ -32,13 +88,16 @@ namespace {
 void QuietAlsa() {}  // the page's sound is the browser's
 #else
 // ALSA prints its own lines to stderr when there is no sound card; the one warning of
-// ours says it. The handler is looked up, not linked: SDL loads ALSA only when present.
+// ours says it. The handler is looked up, not linked: SDL loads ALSA only when present
+// (the same library as loaded here, which stays loaded).
 void SilentAlsa(const char*, int, const char*, int, const char*, ...) {}
 
 void QuietAlsa() {
     using SetHandler = int (*)(void (*)(const char*, int, const char*, int, const char*, ...));
     static const bool done = [] {
-        if (auto set = reinterpret_cast<SetHandler>(dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler"))) set(SilentAlsa);
+        void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+        if (auto set = alsa ? reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler")) : nullptr)
+            set(SilentAlsa);
         return true;
     }();
     (void)done;
@@ -47,13 +106,14 @@ void QuietAlsa() {
 }  // namespace
 
 bool MixerDevice::OpenNow(std::string& why) {
+    if (!LoadMixer(why)) return false;
     QuietAlsa();
     if (!SDL_WasInit(SDL_INIT_AUDIO) && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         why = SDL_GetError();
         return false;
     }
     // The clips are mono 16-bit at 44.1 kHz; SDL converts for the hardware.
-    if (Mix_OpenAudioDevice(44100, AUDIO_S16SYS, 1, 1024, nullptr, 0) != 0) {
+    if (mix.OpenAudioDevice(44100, AUDIO_S16SYS, 1, 1024, nullptr, 0) != 0) {
         why = Mix_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
@@ -94,11 +154,20 @@ bool MixerDevice::Ready() {
     State st = state_;
     if (st == State::Open) {
         open_ = true;
-        mixChannels_ = Mix_AllocateChannels(16);
+        mixChannels_ = mix.AllocateChannels(16);
         return true;
     }
     if (st == State::Failed && !sources_.empty()) sources_.clear();  // nothing will play them
     return false;
+}
+
+bool MixerDevice::Settled() const {
+    State st = state_;
+    if (st == State::Opening || (st == State::Open && !open_)) return false;
+    if (st == State::Failed && (!Warned() || !sources_.empty())) return false;
+    for (const auto& [ch, s] : sources_)
+        if (s.waiting) return false;
+    return true;
 }
 
 void MixerDevice::WaitOpen() {
@@ -142,10 +211,10 @@ void MixerDevice::Close() {
     if (worker_.joinable()) worker_.join();  // an open still under way finishes first
     if (state_ == State::Failed) Warn(why_);   // said even when the game closed before it heard
     if (state_ == State::Open) {
-        Mix_HaltChannel(-1);
+        mix.HaltChannel(-1);
         for (auto& [clip, c] : clips_)
-            if (c.chunk) Mix_FreeChunk(c.chunk);
-        Mix_CloseAudio();
+            if (c.chunk) mix.FreeChunk(c.chunk);
+        mix.CloseAudio();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
     clips_.clear();
@@ -178,7 +247,7 @@ Mix_Chunk* MixerDevice::ChunkFor(AudioClip& clip, bool& coming) {
     Clip& c = clips_[&clip];
     c.samples = std::move(samples);
     if (!c.samples.empty())
-        c.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(c.samples.data()),
+        c.chunk = mix.QuickLoad_RAW(reinterpret_cast<Uint8*>(c.samples.data()),
                                     static_cast<Uint32>(c.samples.size() * sizeof(short)));
     return c.chunk;
 }
@@ -190,14 +259,14 @@ int MixerDevice::FreeMixChannel() {
     for (int i = 0; i < mixChannels_; ++i)
         if (!used[static_cast<size_t>(i)]) return i;
     int first = mixChannels_;
-    mixChannels_ = Mix_AllocateChannels(mixChannels_ * 2);
+    mixChannels_ = mix.AllocateChannels(mixChannels_ * 2);
     return first < mixChannels_ ? first : -1;
 }
 
 void MixerDevice::ApplyVolume(const Source& s) const {
     if (s.mix < 0) return;
     float v = s.muted ? 0 : s.volume * (s.loop ? musicGain_ : effectGain_);
-    Mix_Volume(s.mix, static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+    mix.Volume(s.mix, static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
 }
 
 void MixerDevice::Start(Source& s) {
@@ -208,13 +277,13 @@ void MixerDevice::Start(Source& s) {
     if (s.mix < 0) s.mix = FreeMixChannel();
     if (s.mix < 0) return;
     ApplyVolume(s);
-    Mix_PlayChannel(s.mix, chunk, s.loop ? -1 : 0);
+    mix.PlayChannelTimed(s.mix, chunk, s.loop ? -1 : 0, -1);
 }
 
 void MixerDevice::Play(int channel, AudioClip& clip, bool loop, float volume, bool muted) {
     if (!Ready() && state_ != State::Opening) return;
     Source& s = sources_[channel];
-    if (open_ && s.mix >= 0) Mix_HaltChannel(s.mix);
+    if (open_ && s.mix >= 0) mix.HaltChannel(s.mix);
     s.clip = &clip;
     s.loop = loop;
     s.volume = volume;
@@ -228,7 +297,7 @@ void MixerDevice::Play(int channel, AudioClip& clip, bool loop, float volume, bo
 void MixerDevice::Stop(int channel) {
     auto it = sources_.find(channel);
     if (it == sources_.end()) return;
-    if (open_ && it->second.mix >= 0) Mix_HaltChannel(it->second.mix);
+    if (open_ && it->second.mix >= 0) mix.HaltChannel(it->second.mix);
     sources_.erase(it);
 }
 
@@ -243,7 +312,7 @@ void MixerDevice::SetMute(int channel, bool muted, float volume) {
 bool MixerDevice::IsPlaying(int channel) const {
     auto it = sources_.find(channel);
     if (it == sources_.end() || !Audible()) return false;
-    return it->second.waiting || (open_ && it->second.mix >= 0 && Mix_Playing(it->second.mix));
+    return it->second.waiting || (open_ && it->second.mix >= 0 && mix.Playing(it->second.mix));
 }
 
 void MixerDevice::SetMasterDb(const std::string& group, float db) {

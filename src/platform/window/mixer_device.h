@@ -41,6 +41,8 @@ public:
 
     // Starts the plays that waited for the device or their clip. Once per frame.
     void Poll();
+    // Whether Poll has nothing left to do: the device open or known missing, no play waiting.
+    bool Settled() const;
 #ifdef __EMSCRIPTEN__
     // The page's first frame that showed all of its art is on screen: the device may open
     // (it takes a tenth of a second and more, which the first frames are better without).

@@ -48,13 +48,13 @@ Offscreen::~Offscreen() {
     if (surface_) SDL_FreeSurface(surface_);
 }
 
-void Offscreen::Draw() {
+void Offscreen::Draw(bool once) {
     auto& rt = Runtime::Get();
     int w = rt.screenWidth, h = rt.screenHeight;
     rt.screenWidth = surface_->w;
     rt.screenHeight = surface_->h;
     rt.NoteScreenSize();  // the camera fits the picture's shape, then the screen's again
-    painter_->Draw();
+    painter_->Draw(once);
     SDL_RenderFlush(renderer_);
     rt.screenWidth = w;
     rt.screenHeight = h;
@@ -113,7 +113,7 @@ namespace Render {
 bool SaveShot(const std::string& file, int width, int height) {
     Offscreen* o = Offscreen::For(width, height);
     if (!o) return false;
-    o->Draw();
+    o->Draw(true);
     bool saved = o->SavePng(file);
     o->painter().Trim();  // the next shot is most likely of another scene: hold nothing
     return saved;

@@ -14,8 +14,9 @@ public:
     static Offscreen* For(int width, int height);
     ~Offscreen();
 
-    // Draws what is loaded now at this size (the runtime's screen size is set meanwhile).
-    void Draw();
+    // Draws what is loaded now at this size (the runtime's screen size is set meanwhile);
+    // `once`: nothing more is drawn before Trim (a screenshot), textures go as drawn.
+    void Draw(bool once = false);
     // The drawn pixel at (x, y) from the top-left, as 0xAARRGGBB.
     Uint32 Pixel(int x, int y) const;
     bool SavePng(const std::string& file) const;

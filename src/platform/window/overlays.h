@@ -36,6 +36,7 @@ class Toast {
 public:
     void Show(const std::string& text, double seconds = 2.5);
     void Update(double dt) { left_ -= dt; }
+    bool Showing() const { return left_ > 0; }
     void Draw(Painter& p, int width, int height, float left = 0) const;
 
 private:

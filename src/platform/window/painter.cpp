@@ -10,6 +10,7 @@
 #include "platform/services/banner.h"
 #include "platform/services/localization.h"
 #include "platform/ui.h"
+#include "platform/window/fonts.h"
 
 namespace {
 const SDL_Color kBars{18, 16, 20, 255};  // beside the game's frame in a wide window
@@ -45,9 +46,9 @@ Painter::~Painter() {
     if (checker_) SDL_DestroyTexture(checker_);
 }
 
-void Painter::Draw() {
+void Painter::Draw(bool once) {
     Collect();
-    Submit(true);
+    Submit(true, once);
 }
 
 void Painter::Collect() {
@@ -71,6 +72,21 @@ void Painter::Collect() {
     // next room over, nor what waits off stage to walk in.
     SDL_Rect clip{static_cast<int>(std::lround(frame_.x)), 0, static_cast<int>(std::lround(frame_.w)), height_};
     clipped_ = clip.w < width_;
+    if (async_ && Fonts::Searching()) {
+        // A first start: the sprites are asked for before a text waits for the typeface,
+        // so that they rasterize meanwhile, and what is done by then shows in this frame.
+        bool texts = false;
+        for (GameObject* o : rt.DrawOrder()) {
+            if (auto* img = o->GetComponent<Image>(); img && img->enabled) DrawImage(*o, *img);
+            if (auto* txt = o->GetComponent<Text>(); txt && txt->enabled && !txt->text.empty()) texts = true;
+        }
+        Resolve();
+        cmds_.clear();
+        if (texts) {
+            Fonts::Wait();
+            sprites_.Refresh();
+        }
+    }
     if (clipped_) {
         Fill({0, 0, static_cast<float>(clip.x), static_cast<float>(height_)}, kBars);
         Fill({static_cast<float>(clip.x + clip.w), 0, static_cast<float>(width_ - clip.x - clip.w),
@@ -227,7 +243,7 @@ void Painter::Issue(const Cmd& c, const Form* form) {
     if (fading) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
 }
 
-bool Painter::Submit(bool force) {
+bool Painter::Submit(bool force, bool once) {
     Resolve();
     if (record_) {
         record_->clear();
@@ -260,6 +276,10 @@ bool Painter::Submit(bool force) {
                 covered = true;
                 break;
             }
+        std::unordered_map<SDL_Texture*, std::size_t> lastCopy;
+        if (once)
+            for (std::size_t i = first; i < cmds_.size(); ++i)
+                if (cmds_[i].kind == Kind::Copy) lastCopy[cmds_[i].texture] = i;
         if (partial) SDL_RenderSetClipRect(renderer_, &area);
         if (!covered) {
             SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
@@ -276,6 +296,8 @@ bool Painter::Submit(bool force) {
                 if (!SDL_HasIntersection(&r, &area)) continue;
             }
             Issue(cmds_[i], forms[i]);
+            if (once && cmds_[i].kind == Kind::Copy && lastCopy[cmds_[i].texture] == i)
+                sprites_.Release(cmds_[i].texture);
         }
         SDL_RenderSetClipRect(renderer_, nullptr);
         last_ = cmds_;
@@ -301,9 +323,11 @@ void Painter::Trim() {
     drawn_ = false;
 }
 
+// A picture that only touches the frame's edge shows nothing of itself (the next room
+// over, laid edge to edge): it is not on screen.
 bool Painter::OnScreen(const SDL_FRect& r, float margin) const {
-    return r.x + r.w >= frame_.x - margin && r.y + r.h >= -margin && r.x <= frame_.x + frame_.w + margin &&
-           r.y <= height_ + margin;
+    return r.x + r.w > frame_.x - margin && r.y + r.h > -margin && r.x < frame_.x + frame_.w + margin &&
+           r.y < height_ + margin;
 }
 
 SDL_FRect Painter::Snap(SDL_FRect r, int w, int h) const {

@@ -37,14 +37,15 @@ public:
 
     // One whole frame at the runtime's screen size (which must be the renderer's output
     // size): the game's frame, bars beside it when the screen is wider, banners at its
-    // bottom. Collect, then Submit(true).
-    void Draw();
+    // bottom. Collect, then Submit(true, once).
+    void Draw(bool once = false);
     // Gathers what the loaded scenes show; overlays add theirs with Fill and Label after.
     void Collect();
     // Draws what was collected. Unless forced, a frame that shows what the last one showed
     // draws nothing and returns false; on the software renderer only what changed is
-    // drawn again.
-    bool Submit(bool force);
+    // drawn again. A frame drawn `once` (a screenshot) lets each sprite's texture go as
+    // soon as its last copy is drawn, so that the scene's pictures are not all held at once.
+    bool Submit(bool force, bool once = false);
 
     // The game's frame on the last frame drawn, in pixels with SDL's top-left origin.
     const SDL_FRect& Frame() const { return frame_; }

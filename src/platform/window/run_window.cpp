@@ -41,18 +41,20 @@ int RunWindow(const WindowOptions& options) {
             if (!session.Step()) break;
         }
     } else {
-        for (int n = 0; session.Step(); session.Pace()) {
+        // n: the frames run so far, those slept through undrawn too; the last one is drawn.
+        for (long n = 0, steps = 0; session.Step(); n += session.Pace(options.frames > 0 ? options.frames - n - 1 : -1)) {
+            ++n;
             if (options.untilDrawn && session.painter().Complete()) {
-                std::printf("%scomplete frame\n", n == 0 ? "first frame\n" : "");
+                std::printf("%scomplete frame\n", steps == 0 ? "first frame\n" : "");
                 std::fflush(stdout);
                 break;
             }
             if (options.frames <= 0 && !options.untilDrawn) continue;
-            if (n == 0) {
+            if (steps++ == 0) {
                 std::printf("first frame\n");  // the start-up benchmark waits for this line
                 std::fflush(stdout);
             }
-            if (++n >= options.frames && options.frames > 0) break;
+            if (n >= options.frames && options.frames > 0) break;
         }
     }
     session.Close();

@@ -1,6 +1,7 @@
 #include "platform/window/sprite_textures.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "platform/log.h"
@@ -13,6 +14,16 @@ SpriteTextures::SpriteTextures(SDL_Renderer* renderer, Policy policy) : renderer
         int side = std::min(info.max_texture_width, info.max_texture_height);
         maxSide_ = side > 0 ? side : 8192;
     }
+#ifndef __EMSCRIPTEN__
+    // The workers are ready before the first frame asks for a whole screen; the first
+    // makes the others, as making a thread takes a millisecond or more while the start
+    // keeps the system busy, and the main thread has its own work then.
+    if (policy_.async)
+        workers_.emplace_back([this] {
+            for (std::size_t i = 1; i < kWorkers; ++i) more_.emplace_back([this] { Work(); });
+            Work();
+        });
+#endif
 }
 
 SpriteTextures::~SpriteTextures() {
@@ -22,7 +33,8 @@ SpriteTextures::~SpriteTextures() {
         jobs_.clear();
     }
     wake_.notify_all();
-    for (auto& w : workers_) w.join();
+    for (auto& w : workers_) w.join();  // the first worker has made the others by now
+    for (auto& w : more_) w.join();
     for (auto& [file, e] : entries_)
         for (auto& t : e.sizes) SDL_DestroyTexture(t.texture);
 }
@@ -165,7 +177,7 @@ SDL_Texture* SpriteTextures::Get(const Sprite& sprite, float width, float height
         SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);  // a stretched copy is quicker so, in software
         e.standIn = small;
         e.lastWanted = w;
-        Request(e, sprite.file, w);
+        Request(e, sprite.file, w, natW > 0 && natH > 0 ? w * natH / natW : w);
         incomplete_ = true;
         return t;
     }
@@ -184,7 +196,7 @@ SDL_Texture* SpriteTextures::Get(const Sprite& sprite, float width, float height
     // rasterized in the background.
     bool settled = e.lastWanted == w || e.sizes.empty();
     e.lastWanted = w;
-    if (settled && e.pending != w) Request(e, sprite.file, w);
+    if (settled && e.pending != w) Request(e, sprite.file, w, natW > 0 && natH > 0 ? w * natH / natW : w);
     if (Texture* t = Nearest(e, w)) {
         t->lastUsed = frame_;
 #ifdef __EMSCRIPTEN__
@@ -196,22 +208,39 @@ SDL_Texture* SpriteTextures::Get(const Sprite& sprite, float width, float height
     return nullptr;
 }
 
-void SpriteTextures::Request(Entry& e, const std::string& file, int width) {
+void SpriteTextures::Request(Entry& e, const std::string& file, int width, float height) {
     e.pending = width;
+    std::shared_ptr<Banded> banded;
+#ifndef __EMSCRIPTEN__
+    // A picture of several screens' worth of sprites is cut into bands, one a worker.
+    int bands = static_cast<int>(std::min<double>(kWorkers, double(width) * height / kBandPixels));
+    SvgRaster::Bands plan;
+    if (bands > 1 && SvgRaster::Plan(file, width, bands, plan) && plan.count > 1) {
+        banded = std::make_shared<Banded>();
+        banded->file = file;
+        banded->hash = e.hash;
+        banded->pixels.width = plan.width;
+        banded->pixels.height = plan.height;
+        banded->left = plan.count;
+        banded->plan = std::move(plan);
+    }
+#endif
     {
         std::lock_guard lock(mutex_);
-        auto it = std::find_if(jobs_.begin(), jobs_.end(), [&](const Job& j) { return j.file == file; });
-        if (it != jobs_.end())
+        auto it = std::find_if(jobs_.begin(), jobs_.end(), [&](const Job& j) { return j.file == file && !j.picture; });
+        if (banded) {
+            if (it != jobs_.end()) jobs_.erase(it);  // not started yet: the latest size wins
+            for (int b = 0; b < banded->plan.count; ++b) jobs_.push_back({file, e.hash, width, banded, b});
+        } else if (it != jobs_.end()) {
             it->width = width;  // not started yet: the latest size wins
-        else
+        } else {
             jobs_.push_back({file, e.hash, width});
-#ifndef __EMSCRIPTEN__
-        // A cold cache asks for a whole screen at once: several rasterize side by side.
-        std::size_t want = std::min<std::size_t>(jobs_.size() + busy_, kWorkers);
-        while (workers_.size() < want) workers_.emplace_back([this] { Work(); });
-#endif
+        }
     }
-    wake_.notify_one();
+    if (banded)
+        wake_.notify_all();
+    else
+        wake_.notify_one();
 }
 
 #ifdef __EMSCRIPTEN__
@@ -238,14 +267,58 @@ void SpriteTextures::Work() {
         Job job = std::move(jobs_.front());
         jobs_.pop_front();
         ++busy_;
-        lock.unlock();
-        Done d{job.file, job.width, {}, false, {}};
-        d.ok = SvgRaster::Load(job.file, job.hash, job.width, d.pixels, d.error);
-        lock.lock();
-        done_.push_back(std::move(d));
+        if (job.picture) {
+            RunBand(job);
+        } else {
+            lock.unlock();
+            Done d{job.file, job.width, {}, false, {}};
+            d.ok = SvgRaster::Load(job.file, job.hash, job.width, d.pixels, d.error);
+            lock.lock();
+            done_.push_back(std::move(d));
+        }
         --busy_;
         idle_.notify_all();
     }
+}
+
+void SpriteTextures::RunBand(const Job& job) {
+    Banded& p = *job.picture;
+    std::string error;
+    mutex_.unlock();
+    // Made by the first band to start: its pages are touched here, not on the main thread.
+    std::call_once(p.made, [&p] { p.pixels.argb.resize(static_cast<std::size_t>(p.pixels.width) * p.pixels.height); });
+    bool ok = SvgRaster::RasterizeBand(p.plan, job.band, p.pixels.argb.data(), error);  // rows of its own
+    mutex_.lock();
+    if (!ok && p.ok) {
+        p.ok = false;
+        p.error = error;
+    }
+    if (--p.left > 0) return;
+    // The last band hands the picture over (whole, should a band have failed).
+    mutex_.unlock();
+    Done d{p.file, job.width, {}, p.ok, {}};
+    if (p.ok) {
+        SpriteFileCache::Write(SpriteFileCache::FileFor(p.hash, job.width), p.pixels.argb.data(), p.pixels.width,
+                               p.pixels.height);
+        d.pixels = std::move(p.pixels);
+    } else {
+        d.ok = SvgRaster::Load(p.file, p.hash, job.width, d.pixels, d.error);
+    }
+    mutex_.lock();
+    done_.push_back(std::move(d));
+}
+
+bool SpriteTextures::AwaitDone(double seconds) {
+#ifdef __EMSCRIPTEN__
+    (void)seconds;
+    return false;
+#else
+    std::unique_lock lock(mutex_);
+    if (done_.empty() && jobs_.empty() && busy_ == 0) return false;
+    // Everything asked for, not each sprite: a frame drawn per sprite would take the
+    // main thread's time from the workers' while they are at it.
+    return idle_.wait_for(lock, std::chrono::duration<double>(seconds), [&] { return jobs_.empty() && busy_ == 0; });
+#endif
 }
 
 void SpriteTextures::Collect() {
@@ -272,6 +345,11 @@ void SpriteTextures::BeginFrame() {
 #ifdef __EMSCRIPTEN__
     RunJobs(kJobSecondsPerFrame);
 #endif
+    Collect();
+}
+
+void SpriteTextures::Refresh() {
+    incomplete_ = false;
     Collect();
 }
 
@@ -303,6 +381,18 @@ void SpriteTextures::EndFrame() {
     }
     for (auto& [file, e] : entries_)
         std::erase_if(e.sizes, [](const Texture& t) { return t.texture == nullptr; });
+}
+
+void SpriteTextures::Release(SDL_Texture* texture) {
+    for (auto& [file, e] : entries_)
+        for (auto it = e.sizes.begin(); it != e.sizes.end(); ++it)
+            if (it->texture == texture) {
+                SDL_DestroyTexture(texture);
+                ++destroyed_;
+                bytes_ -= static_cast<std::size_t>(it->width) * it->height * 4;
+                e.sizes.erase(it);
+                return;
+            }
 }
 
 void SpriteTextures::Clear() {

@@ -5,17 +5,19 @@
 // its own scale (so a tween does not rasterize every frame, and scale 1 is exact), or at
 // exactly its pixel size for the software renderer, whose scaled blits are slow. Pixels
 // come from the disk cache when there; otherwise the window rasterizes on worker
-// threads (up to four side by side; in the page, which has none, a few milliseconds a
-// frame on the main thread) and shows the nearest size it already has meanwhile, while
-// screenshots rasterize at once. The page's first frame rasterizes every sprite at once at
-// a quarter of its width, shown stretched until its own size is in. Textures not drawn for a while go when the memory budget
-// is full.
+// threads (four side by side, made with the window; in the page, which has none, a few
+// milliseconds a frame on the main thread) and shows the nearest size it already has
+// meanwhile, while screenshots rasterize at once. A large picture (a full-screen street)
+// is cut into bands that the workers rasterize side by side. The page's first frame
+// rasterizes every sprite at once at a quarter of its width, shown stretched until its own
+// size is in. Textures not drawn for a while go when the memory budget is full.
 // A texture without a transparent pixel is made with no blending (SDL_BLENDMODE_NONE).
 #include <SDL.h>
 
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -45,17 +47,23 @@ public:
     bool Broken(const Sprite& sprite) const;
 
     void BeginFrame();  // takes finished rasterizations
+    void Refresh();     // takes them again mid-frame: the frame asks for its sprites anew
     // Whether every sprite asked for this frame had a texture (none left out while the
     // worker rasterizes its first size).
     bool Complete() const { return !incomplete_; }
     void EndFrame();    // frees idle textures beyond the budget
     void Clear();       // frees every texture (the sizes come back from the disk cache)
+    // Frees this texture, when it is one of these (drawn for the last time).
+    void Release(SDL_Texture* texture);
     void SetBudget(std::size_t bytes) { budget_ = bytes; }
     std::size_t Bytes() const { return bytes_; }
     // How many textures have gone so far (a pointer seen before may now be another's).
     std::uint64_t Destroyed() const { return destroyed_; }
     // Waits until the worker has nothing left (tests, benchmarks).
     void Drain();
+    // Waits up to `seconds` for the workers to finish what they were asked; true when they
+    // have (the next frame can show it). False at once when nothing is being rasterized.
+    bool AwaitDone(double seconds);
 
     // The width a sprite of natural width `natural` is rasterized at when shown `shown`
     // pixels wide; `unit` is the camera's pixels per unit.
@@ -78,10 +86,23 @@ private:
         int standIn = 0;      // the page's first frame: the small width shown until the rest
         bool broken = false;
     };
+    // A picture rasterized in bands: the last band done hands it over.
+    struct Banded {
+        std::string file;
+        std::uint64_t hash;
+        SvgRaster::Bands plan;
+        Pixels pixels;
+        std::once_flag made;
+        int left;
+        bool ok = true;
+        std::string error;
+    };
     struct Job {
         std::string file;
         std::uint64_t hash;
         int width;
+        std::shared_ptr<Banded> picture = nullptr;  // a band of it (already started)
+        int band = 0;
     };
     struct Done {
         std::string file;
@@ -99,8 +120,9 @@ private:
     void MarkBroken(Entry& e, const std::string& error);
     static void SetOpaque(SDL_Texture* t, bool opaque);
     void Collect();
-    void Request(Entry& e, const std::string& file, int width);
+    void Request(Entry& e, const std::string& file, int width, float height);
     void Work();
+    void RunBand(const Job& job);  // with mutex_ held on entry and on return
 #ifdef __EMSCRIPTEN__
     static constexpr double kJobSecondsPerFrame = 0.006;
     static constexpr int kFirstFrameDivisor = 4;
@@ -125,5 +147,7 @@ private:
     int busy_ = 0;  // jobs being rasterized
     bool stop_ = false;
     std::vector<std::thread> workers_;
+    std::vector<std::thread> more_;  // made by the first worker
     static constexpr std::size_t kWorkers = 4;
+    static constexpr double kBandPixels = 64 * 1024;  // a band's share of a picture, at least
 };

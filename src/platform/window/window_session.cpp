@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <limits>
 #include <random>
 
 #include "platform/camera.h"
@@ -164,6 +165,11 @@ bool WindowSession::Open(const Render::WindowOptions& options, std::string& why)
         return false;
     }
     open_ = true;
+    // Drivers that can wait for an event without polling SDL's queue every millisecond,
+    // and those that never have any input to wait for.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    blockingWait_ = driver == "x11" || driver == "wayland" || driver == "windows" || driver == "cocoa";
+    noInput_ = driver == "offscreen" || driver == "dummy";
     // Small enough for any desktop, large enough that the smallest button (100 units) stays
     // a 33-point target and the smallest caption readable. Set once the renderer is made:
     // an OpenGL renderer remakes the window, and the remade one has no size hints.
@@ -338,6 +344,8 @@ bool WindowSession::Step() {
     if (!open_) return false;
     stepping_ = true;
     SDL_Event e;
+    for (const SDL_Event& h : heard_) Handle(h);
+    heard_.clear();
     while (SDL_PollEvent(&e)) Handle(e);
     if (closed_ || stopSignal) {
         stepping_ = false;
@@ -384,14 +392,101 @@ bool WindowSession::Step() {
 // Every frame is waited out whatever the renderer says of vsync (SDL's software renderer
 // says it has it and never waits, and a frame with nothing to present does not wait
 // either). Deadlines follow one another, so short sleeps do not add up to a slower game.
-void WindowSession::Pace() {
-    if (!open_) return;
+long WindowSession::Pace(long limit) {
+    if (!open_) return 0;
     const Uint64 hz = SDL_GetPerformanceFrequency();
     const Uint64 period = hz / (minimized_ ? 20 : 60);
     Uint64 now = SDL_GetPerformanceCounter();
     if (next_ == 0 || now >= next_ + period) next_ = now;  // fell behind: no catching up
     next_ += period;
-    if (now < next_) SDL_Delay(static_cast<Uint32>((next_ - now) * 1000 / hz));
+    long slept = 0;
+    if (limit != 0 && CanSleep()) slept = SleepThrough(QuietFrames(double(period) / double(hz), limit), period);
+    now = SDL_GetPerformanceCounter();
+    if (now >= next_) return slept;
+    // A frame still missing sprites is followed as soon as the workers are done with them
+    // (not when a recording runs: its frames are fixed steps of the script's clock).
+    if (!recorder_ && !minimized_ && !painter_->Complete()) {
+        if (painter_->Sprites().AwaitDone(double(next_ - now) / double(hz))) {
+            next_ -= period;  // the next frame keeps this deadline
+            return slept;
+        }
+        now = SDL_GetPerformanceCounter();
+        if (now >= next_) return slept;
+    }
+    SDL_Delay(static_cast<Uint32>((next_ - now) * 1000 / hz));
+    return slept;
+}
+
+bool WindowSession::CanSleep() const {
+    if (recorder_ || advert_.Active() || toast_.Showing() || !painter_->Complete()) return false;
+    return !mixer_ || mixer_->Settled();
+}
+
+long WindowSession::QuietFrames(double step, long limit) {
+    // An hour at most, then one frame is drawn: the deadlines stay far from overflowing.
+    constexpr long kMost = 60L * 60 * 60;
+    const long most = limit < 0 ? kMost : std::min(limit, kMost);
+    const Runtime& rt = Runtime::Get();
+    const double until = rt.QuietUntil();
+    if (until == std::numeric_limits<double>::infinity()) return most;
+    long n = 0;
+    // The same sums as the frames' own clock.
+    for (double t = rt.time; n < most && (t += step) < until;) ++n;
+    return n;
+}
+
+long WindowSession::SleepThrough(long quiet, Uint64 period) {
+    const Uint64 hz = SDL_GetPerformanceFrequency();
+    const double step = double(period) / double(hz);
+    // Short enough that a stop signal taken by another thread still ends the wait soon.
+    constexpr Uint64 kSliceMs = 100;
+    long ran = 0;
+    bool woken = false;
+    while (ran < quiet && !woken) {
+        Uint64 now = SDL_GetPerformanceCounter();
+        Uint64 heard = now;
+        // The last quiet frame is due at `due`; the one after it may show something. Where
+        // the driver cannot wait for input, look for it at every frame's time, as a
+        // stepped loop would.
+        const Uint64 due = next_ + Uint64(quiet - ran - 1) * period;
+        Uint64 until = blockingWait_ || noInput_ ? due : next_;
+        if (now < until) {
+            Uint64 ms = (until - now) * 1000 / hz + 1;
+            woken = WaitForEvent(static_cast<Uint32>(std::min(ms, kSliceMs)), heard);
+        } else {
+            woken = WaitForEvent(0, heard);
+        }
+        now = SDL_GetPerformanceCounter();
+        if (woken) now = std::min(now, heard);
+        // The frames whose time came while it slept had no input: they run now, undrawn.
+        while (ran < quiet && next_ <= now) {
+            Runtime::Get().Frame(step);
+            Trace::Clear();
+            last_ += period;
+            next_ += period;
+            ++ran;
+        }
+    }
+    return ran;
+}
+
+bool WindowSession::WaitForEvent(Uint32 ms, Uint64& heard) {
+    heard = SDL_GetPerformanceCounter();
+    if (stopSignal) return true;
+    if (blockingWait_) {
+        // Taken, not peeked: a peek leaves SDL's end-of-poll mark in front of it, and the
+        // next Step would not see it until the frame after.
+        SDL_Event e;
+        bool got = SDL_WaitEventTimeout(&e, static_cast<int>(ms)) == 1;
+        if (got) heard_.push_back(e);
+        heard = SDL_GetPerformanceCounter();
+        return got || stopSignal;
+    }
+    // Polling drivers: sleep, then look. The event may have come at any time meanwhile.
+    if (ms > 0) SDL_Delay(ms);
+    SDL_PumpEvents();
+    SDL_Event e;
+    return SDL_PeepEvents(&e, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0 || stopSignal;
 }
 
 void WindowSession::Close() {

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/render.h"
 #include "platform/window/overlays.h"
@@ -32,8 +33,11 @@ public:
     // Events, one game frame of real time (at most 0.1 s), drawing. False once the player
     // closes the window or a SIGINT/SIGTERM came.
     bool Step();
-    // Waits out the rest of the 60 Hz frame (20 Hz while minimized).
-    void Pace();
+    // Waits out the rest of the 60 Hz frame (20 Hz while minimized). When nothing on
+    // screen can change for a while (Runtime::QuietUntil), it sleeps until then or until
+    // the player acts, and runs the frames it slept through undrawn, each once its time
+    // has come, at most `limit` of them (negative: no limit). Returns how many it ran.
+    long Pace(long limit = -1);
     // The player closes the game: unsaved writes are flushed, the window goes.
     void Close();
 
@@ -44,6 +48,17 @@ private:
     void Handle(const SDL_Event& e);
     void Pause(bool paused);
     void UpdateView();
+    // Whether the window itself has nothing to show or finish (advert, toast, sprites
+    // being drawn, sounds waiting for the device) and nothing it must see every frame.
+    bool CanSleep() const;
+    // How many frames of `step` seconds from the next one can change nothing, at most `limit`.
+    static long QuietFrames(double step, long limit);
+    // Sleeps through up to `quiet` frames of `period` counter ticks, running each undrawn
+    // once its time has passed; stops early when an event or a stop signal comes.
+    long SleepThrough(long quiet, Uint64 period);
+    // Waits up to `ms` for an event; true when one came (the next Step handles it) or a
+    // stop signal did. `heard` is set to the earliest time the event may have come.
+    bool WaitForEvent(Uint32 ms, Uint64& heard);
     void ToGame(const PointerEvent& e);
     // Whether a pointer event belongs to a banner: a press on one, and what follows it.
     bool OnBanner(const PointerEvent& p);
@@ -56,6 +71,7 @@ private:
     PointerInput input_;
     SessionRecorder* recorder_ = nullptr;
     std::deque<PointerEvent> waiting_;  // for the recorder to hand over, one a frame
+    std::vector<SDL_Event> heard_;      // taken from SDL's queue while sleeping, for the next Step
     AdvertOverlay advert_;
     Toast toast_;
     Uint64 last_ = 0;
@@ -66,5 +82,7 @@ private:
     bool minimized_ = false;
     bool open_ = false;
     bool bannerPress_ = false;
-    bool stepping_ = false;  // within Step (the page may call it from an event meanwhile)
+    bool stepping_ = false;
+    bool blockingWait_ = false;  // the video driver sleeps in SDL_WaitEventTimeout until an event
+    bool noInput_ = false;       // nor can any input come (offscreen, dummy)  // within Step (the page may call it from an event meanwhile)
 };
