@@ -18,6 +18,17 @@ add_custom_command(
   VERBATIM)
 add_custom_target(mewdrift_web_fonts DEPENDS ${web_fonts}/NotoSansCJKjp-Regular.otf ${web_fonts}/NotoSansCJKjp-Bold.otf)
 
+# The assets and the faces in one package beside the module, fetched and unpacked by the
+# page itself (web/pre.js) while the module compiles.
+file(GLOB_RECURSE web_assets CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/*)
+add_custom_command(
+  OUTPUT ${CMAKE_BINARY_DIR}/mewdrift.data
+  COMMAND /usr/bin/python3 ${web}/pack_data.py ${CMAKE_BINARY_DIR}/mewdrift.data
+          ${CMAKE_SOURCE_DIR}/assets@/assets ${web_fonts}@/assets/fonts
+  DEPENDS ${web}/pack_data.py ${web_assets} ${web_fonts}/NotoSansCJKjp-Regular.otf ${web_fonts}/NotoSansCJKjp-Bold.otf
+  VERBATIM)
+add_custom_target(mewdrift_web_data DEPENDS ${CMAKE_BINARY_DIR}/mewdrift.data)
+
 # CMake would mangle the '$' of these JS library names on the command line.
 file(WRITE ${CMAKE_BINARY_DIR}/web-link.rsp "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=$autoResumeAudioContext,$dynCall\n")
 
@@ -30,11 +41,8 @@ foreach(lib SDL2_ttf SDL2_image SDL2_mixer harfbuzz freetype SDL2 png16 z)
 endforeach()
 target_link_options(mewdrift_libs INTERFACE
   -sENVIRONMENT=web,node -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=32MB
-  -lidbfs.js -lnodefs.js "SHELL:--pre-js ${web}/pre.js" "@${CMAKE_BINARY_DIR}/web-link.rsp"
-  "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets"
-  "SHELL:--preload-file ${web_fonts}@/assets/fonts")
-add_dependencies(mewdrift_libs mewdrift_web_fonts)
-# The module is linked again when its data or its start-up script changes.
-file(GLOB_RECURSE web_assets CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/*)
-set_property(TARGET mewdrift_libs PROPERTY INTERFACE_LINK_DEPENDS ${web}/pre.js ${web_assets}
-  ${web_fonts}/NotoSansCJKjp-Regular.otf ${web_fonts}/NotoSansCJKjp-Bold.otf)
+  -sEXPORTED_RUNTIME_METHODS=addRunDependency,removeRunDependency  # the page waits for its WebGL probe
+  -lidbfs.js -lnodefs.js "SHELL:--pre-js ${web}/pre.js" "@${CMAKE_BINARY_DIR}/web-link.rsp")
+add_dependencies(mewdrift_libs mewdrift_web_data)
+# The module is linked again when its start-up script changes.
+set_property(TARGET mewdrift_libs PROPERTY INTERFACE_LINK_DEPENDS ${web}/pre.js)

@@ -241,14 +241,42 @@ async function playIn(browser, url, lang) {
   return { idle, play, webgl };
 }
 
+// The title and stage 1 once more at one pixel per CSS pixel (web-NAME-LANG.png), small
+// enough for docs/shots: each screenshot shown in a page of the phone's size at 1x.
+async function smallCopies(browser) {
+  const page = await browser.newPage();
+  await page.setViewport({ width: phone.width, height: phone.height, deviceScaleFactor: 1 });
+  for (const name of ["title", "stage1"]) {
+    for (const lang of ["en", "ja"]) {
+      const file = path.join(args.out, `${name}-${lang}.png`);
+      if (!fs.existsSync(file)) continue;
+      const data = fs.readFileSync(file).toString("base64");
+      await page.setContent(`<body style="margin:0"><img style="display:block;width:${phone.width}px;height:${phone.height}px" ` +
+                            `src="data:image/png;base64,${data}"></body>`, { waitUntil: "load" });
+      await page.screenshot({ path: path.join(args.out, `web-${name}-${lang}.png`) });
+    }
+  }
+  await page.close();
+}
+
 // From the navigation to the first frame drawn, and to the first that shows all of the
 // title's art.
+// Where the time went, from the page's marks and the resource timings (ms from the
+// navigation): the files downloaded, the module compiled and instantiated, the data in,
+// main started, and the first frame's own step.
 async function firstFrame(browser, url) {
   const { context, page } = await openPage(browser, url, ["en-US", "en"]);
   await page.waitForFunction("window.mewdriftCompleteFrame", { timeout: 30000 }).catch(() => {});
-  const t = await page.evaluate(() => [window.mewdriftFirstFrame, window.mewdriftCompleteFrame]);
+  const t = await page.evaluate(() => {
+    const at = {};
+    for (const e of performance.getEntriesByType("resource")) at[e.name.split("/").pop() + " in"] = e.responseEnd;
+    for (const e of performance.getEntriesByType("mark")) if (/^mewdrift-/.test(e.name)) at[e.name.slice(9)] = e.startTime;
+    const first = (window.mewdriftFrames || []).find((f) => f[2]);
+    if (first) at["first frame's step (ms)"] = first[1];
+    return [window.mewdriftFirstFrame, window.mewdriftCompleteFrame, at];
+  });
   await context.close();
-  return { first: t[0], complete: t[1] };
+  return { first: t[0], complete: t[1], at: t[2] };
 }
 
 // From the process's start to the title's first presented frame and to its first complete
@@ -291,6 +319,7 @@ const ms = (x) => (x == null ? "?" : x.toFixed(1) + " ms");
   try {
     report.frames = {};
     for (const lang of ["en", "ja"]) report.frames[lang] = await playIn(browser, url, lang);
+    await smallCopies(browser);
     // Cold loads and cold native starts taken in turn, so that the machine's load falls
     // on both alike.
     const loads = [], runs = [];
@@ -299,6 +328,9 @@ const ms = (x) => (x == null ? "?" : x.toFixed(1) + " ms");
       if (args.native) runs.push(await nativeColdStart(args.native));
     }
     report.browser = { first: median(loads.map((l) => l.first)), complete: median(loads.map((l) => l.complete)) };
+    check(loads.every((l) => l.complete != null), "every cold load went on to draw all of the title's art");
+    report.breakdown = {};
+    for (const key of new Set(loads.flatMap((l) => Object.keys(l.at)))) report.breakdown[key] = median(loads.map((l) => l.at[key]));
     if (args.native) report.native = { first: median(runs.map((r) => r.first)), complete: median(runs.map((r) => r.complete)) };
   } catch (e) {
     check(false, "the browser test ran to its end: " + (e && e.stack || e));
@@ -321,6 +353,9 @@ const ms = (x) => (x == null ? "?" : x.toFixed(1) + " ms");
                 `to the complete title ${ms(report.browser.complete)}${ratio(report.browser.complete, report.native && report.native.complete)}` +
                 (report.native ? `; native cold start ${ms(report.native.first)}, complete ${ms(report.native.complete)}` : "") +
                 " (medians of 7)");
+  if (report.breakdown)
+    console.log("browser: cold load, medians: " + Object.entries(report.breakdown).sort((a, b) => (a[0].includes("(ms)") ? 1e9 : a[1]) - (b[0].includes("(ms)") ? 1e9 : b[1]))
+      .map(([k, v]) => `${k} ${ms(v)}`).join(", "));
   fs.writeFileSync(path.join(args.out, "report.json"), JSON.stringify(report, null, 2));
   console.log(`browser: screenshots in ${args.out}`);
   console.log(`browser: ${checks - failures} passed, ${failures} failed`);

@@ -12,6 +12,7 @@
 #include <fstream>
 #include <sstream>
 #include <thread>
+#include <vector>
 
 #include "platform/log.h"
 #include "platform/paths.h"
@@ -38,6 +39,9 @@ struct State {
     std::string note;  // logged on the main thread once the search is over
     bool noted = false;
     std::string cacheFile;  // found on the main thread: the search touches no other static
+#ifdef __EMSCRIPTEN__
+    std::vector<char> bytes[2];  // the faces' files, which FreeType reads from as long as they are open
+#endif
 };
 State& S() {
     static State* s = new State;  // faces outlive every static destructor
@@ -169,7 +173,18 @@ void Search(State& s) {
         const Found& f = s.found[i];
         // Not again when open already; a bold stand-in: emboldened regular instead.
         if (s.faces[i] || f.file.empty() || (i == 1 && !f.right)) continue;
+#ifdef __EMSCRIPTEN__
+        // From memory: FreeType reads a face in many small pieces, each a call out to the
+        // page's file system when it comes through a file.
+        std::ifstream in(f.file, std::ios::binary | std::ios::ate);
+        s.bytes[i].resize(in ? static_cast<std::size_t>(in.tellg()) : 0);
+        if (!in.seekg(0).read(s.bytes[i].data(), static_cast<std::streamsize>(s.bytes[i].size()))) s.bytes[i].clear();
+        if (!s.bytes[i].empty())
+            s.faces[i] = TTF_OpenFontIndexRW(SDL_RWFromConstMem(s.bytes[i].data(), static_cast<int>(s.bytes[i].size())),
+                                             1, 32, f.index);
+#else
         s.faces[i] = TTF_OpenFontIndex(f.file.c_str(), 32, f.index);
+#endif
         s.size[i] = 32;
     }
     if (!s.faces[0]) std::swap(s.faces[0], s.faces[1]);

@@ -329,9 +329,10 @@ void MixerDevice::SetMasterDb(const std::string& group, float db) {
 
 void MixerDevice::Poll() {
 #ifdef __EMSCRIPTEN__
-    // No worker in the page: the device opens on the second frame, once the first is on
-    // screen (the browser lets it sound only after the first touch anyway).
-    if (state_ == State::Opening && ++polls_ >= 2) {
+    // No worker in the page: the device opens on the frame after the first one that showed
+    // all of its art, or after two seconds whatever is on screen (the browser lets it
+    // sound only after the first touch anyway).
+    if (state_ == State::Opening && ++polls_ >= 2 && (artShown_ || polls_ >= 120)) {
         state_ = OpenNow(why_) ? State::Open : State::Failed;
     }
 #endif

@@ -43,6 +43,11 @@ public:
     void Poll();
     // Whether Poll has nothing left to do: the device open or known missing, no play waiting.
     bool Settled() const;
+#ifdef __EMSCRIPTEN__
+    // The page's first frame that showed all of its art is on screen: the device may open
+    // (it takes a tenth of a second and more, which the first frames are better without).
+    void ArtShown() { artShown_ = true; }
+#endif
     // Whether sound is (or may still be) heard: false once there turned out to be no device.
     bool Audible() const { return state_ != State::Failed && state_ != State::Closed; }
     // Waits until the device is open or known to be missing (tests).
@@ -81,6 +86,7 @@ private:
 
     bool open_ = false;  // main thread: Mix_* may be called
     int polls_ = 0;      // the page's frames so far, while its device is still to be opened
+    bool artShown_ = false;
     std::atomic<State> state_{State::Opening};
     std::string why_;  // why opening failed (set by the worker before Failed)
     std::map<AudioClip*, Clip> clips_;

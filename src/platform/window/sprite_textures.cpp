@@ -161,13 +161,28 @@ SDL_Texture* SpriteTextures::Get(const Sprite& sprite, float width, float height
             return t;
         }
 #ifdef __EMSCRIPTEN__
-    // The page's first frame waits for its art: the loading screen is still over it, and
-    // one frame of rasterizing beats many of a few milliseconds.
-    const bool atOnce = !policy_.async || frame_ <= 1;
-#else
-    const bool atOnce = !policy_.async;
+    // The page's first frame shows every sprite at once, each rasterized at a fraction of its
+    // width (the title's street alone takes tens of milliseconds at its own), stretched while
+    // its own size comes over the next frames, as the window shows the nearest size meanwhile.
+    if (policy_.async && frame_ <= 1 && e.sizes.empty()) {
+        const int small = std::max(1, w / kFirstFrameDivisor);
+        Pixels px;
+        std::string error;
+        if (!SvgRaster::Rasterize(sprite.file, small, px, error)) {
+            MarkBroken(e, error);
+            return nullptr;
+        }
+        SDL_Texture* t = FromPixels(e, small, px);
+        if (!t) return nullptr;
+        SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);  // a stretched copy is quicker so, in software
+        e.standIn = small;
+        e.lastWanted = w;
+        Request(e, sprite.file, w, natW > 0 && natH > 0 ? w * natH / natW : w);
+        incomplete_ = true;
+        return t;
+    }
 #endif
-    if (atOnce) {
+    if (!policy_.async) {
         Pixels px;
         std::string error;
         if (!SvgRaster::Rasterize(sprite.file, w, px, error)) {
@@ -184,6 +199,9 @@ SDL_Texture* SpriteTextures::Get(const Sprite& sprite, float width, float height
     if (settled && e.pending != w) Request(e, sprite.file, w, natW > 0 && natH > 0 ? w * natH / natW : w);
     if (Texture* t = Nearest(e, w)) {
         t->lastUsed = frame_;
+#ifdef __EMSCRIPTEN__
+        if (t->key == e.standIn) incomplete_ = true;  // the first frame's stand-in is not the art yet
+#endif
         return t->texture;
     }
     incomplete_ = true;

@@ -8,8 +8,9 @@
 // threads (four side by side, made with the window; in the page, which has none, a few
 // milliseconds a frame on the main thread) and shows the nearest size it already has
 // meanwhile, while screenshots rasterize at once. A large picture (a full-screen street)
-// is cut into bands that the workers rasterize side by side. Textures not drawn for a
-// while go when the memory budget is full.
+// is cut into bands that the workers rasterize side by side. The page's first frame
+// rasterizes every sprite at once at a quarter of its width, shown stretched until its own
+// size is in. Textures not drawn for a while go when the memory budget is full.
 // A texture without a transparent pixel is made with no blending (SDL_BLENDMODE_NONE).
 #include <SDL.h>
 
@@ -82,6 +83,7 @@ private:
         std::vector<Texture> sizes;
         int pending = 0;      // width being rasterized by the worker
         int lastWanted = 0;   // width asked for on the previous use
+        int standIn = 0;      // the page's first frame: the small width shown until the rest
         bool broken = false;
     };
     // A picture rasterized in bands: the last band done hands it over.
@@ -123,6 +125,7 @@ private:
     void RunBand(const Job& job);  // with mutex_ held on entry and on return
 #ifdef __EMSCRIPTEN__
     static constexpr double kJobSecondsPerFrame = 0.006;
+    static constexpr int kFirstFrameDivisor = 4;
     void RunJobs(double seconds);  // the worker's jobs on the main thread, for about this long
 #endif
 

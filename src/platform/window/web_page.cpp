@@ -68,9 +68,10 @@ EM_JS(void, mewdrift_js_listen, (), {
     });
 });
 
-// 0 none, 1 on the CPU, 2 on a GPU; the page's probe (index.html) ran it ahead, else now.
+// 0 none, 1 on the CPU, 2 on a GPU, as the page's probe (index.html) found while the
+// module downloaded.
 EM_JS(int, mewdrift_js_webgl, (char* name, int size), {
-    var probe = Module.mewdriftWebGl || (Module.probeWebGl ? Module.probeWebGl() : { kind: 2, renderer: "" });
+    var probe = Module.mewdriftWebGl || { kind: 2, renderer: "" };
     stringToUTF8(probe.renderer || "", name, size);
     return probe.kind;
 });

@@ -380,6 +380,7 @@ bool WindowSession::Step() {
     if (presented) SDL_RenderPresent(renderer_);
     redraw_ = false;
 #ifdef __EMSCRIPTEN__
+    if (mixer_ && presented && painter_->Complete()) mixer_->ArtShown();
     WebPage::SyncSavesIfChanged(Prefs::Path());
     WebPage::FrameDone(double(SDL_GetPerformanceCounter() - now) / double(SDL_GetPerformanceFrequency()),
                        rt.Active() ? rt.Active()->buildIndex : -1, presented, painter_->Complete());
