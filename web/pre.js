@@ -8,6 +8,22 @@
 // the package is read from beside the module and the host's files are reached under /host,
 // from the folder node was started in.
 Module["preInit"] = [].concat(Module["preInit"] || []);
+// This emscripten's rename leaves the file it replaces in the file system's name table, so
+// once the new file is removed the old one is found again by its name (a save replaced,
+// then its folder emptied, read back an older save). The replaced file leaves the table.
+Module["preInit"].push(function () {
+  var rename = FS.rename;
+  FS.rename = function (oldPath, newPath) {
+    var replaced = null;
+    try {
+      replaced = FS.lookupPath(newPath).node;
+    } catch (e) {
+      // nothing there yet
+    }
+    rename(oldPath, newPath);
+    if (replaced && replaced !== FS.lookupPath(newPath).node) FS.hashRemoveNode(replaced);
+  };
+});
 Module["preInit"].push(function () {
   function unpack(buffer) {
     var bytes = new Uint8Array(buffer);
