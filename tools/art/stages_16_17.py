@@ -72,8 +72,8 @@ def board():
             x, y = 45 + c * 150, 45 + r * 150
             v = SQUARE[r][c]
             if v is None:
-                b.append(rect(x + 11, y + 11, 128, 128, "none", rx=14, stroke=WHITE, stroke_width=5,
-                              stroke_dasharray="16 12", stroke_opacity="0.85"))
+                b.append(dashed_box(x + 11, y + 11, 128, 128, 14, 16, 12, stroke=WHITE, stroke_width=5,
+                                    stroke_opacity="0.85"))
             else:
                 b.append(g(inner(number_tile(v, 128)), f"translate({x + 11} {y + 11})"))
     # chalk lines between the cells
@@ -204,11 +204,24 @@ def road_letter(ch):
     return svg(W, H, g(words(ch, 30, 0, 80, fill=WHITE, stroke=A.O, sw=3), "translate(0 92) scale(1 1.5)"), sw=4)
 
 
+def dashed_box(x, y, w, h, corner, dash, gap, **a):
+    """A box outline of dashes along its four sides, the corners left open. Each dash is a
+    segment of its own: the SVG reader's dashing of a closed rounded rectangle now and then
+    fills a wedge across it."""
+    d = []
+    for x0, y0, dx, dy, length in ((x + corner, y, 1, 0, w - 2 * corner), (x + corner, y + h, 1, 0, w - 2 * corner),
+                                   (x, y + corner, 0, 1, h - 2 * corner), (x + w, y + corner, 0, 1, h - 2 * corner)):
+        count = max(1, round((length + gap) / (dash + gap)))
+        step = (length - dash) / (count - 1) if count > 1 else 0
+        for i in range(count):
+            sx, sy = x0 + dx * (i * step + (0 if count > 1 else (length - dash) / 2)), y0 + dy * (i * step)
+            d.append(f"M{A.n(sx)} {A.n(sy)}{'h' if dx else 'v'}{dash}")
+    return path("".join(d), stroke_linecap="butt", **a)
+
+
 def marking():
     W, H = 250, 150
-    b = [rect(6, 6, W - 12, H - 12, "none", rx=10, stroke=WHITE, stroke_width=6, stroke_dasharray="18 12",
-              stroke_opacity="0.9")]
-    return svg(W, H, "".join(b))
+    return svg(W, H, dashed_box(6, 6, W - 12, H - 12, 10, 18, 12, stroke=WHITE, stroke_width=6, stroke_opacity="0.9"))
 
 
 def postbox():
