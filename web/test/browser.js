@@ -5,12 +5,10 @@
 // times in stage 1.
 //   node web/test/browser.js --site OUT/site --out DIR [--native build/release/mewdrift]
 "use strict";
-const childProcess = require("child_process");
 const fs = require("fs");
-const http = require("http");
-const os = require("os");
 const path = require("path");
 const puppeteer = require("puppeteer-core");
+const { phone, serve, pageTimings, nativeColdStart, median, ms } = require("./common");
 
 const args = {};
 for (let i = 2; i < process.argv.length; i += 2) args[process.argv[i].replace(/^--/, "")] = process.argv[i + 1];
@@ -20,8 +18,6 @@ if (!args.site || !args.out) {
 }
 fs.mkdirSync(args.out, { recursive: true });
 const chromium = args.chromium || "/usr/bin/chromium";
-// A phone held upright (the size of a common 6.1" phone, in CSS pixels).
-const phone = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 const scenes = { FirstScene: 0, StageSelectScene: 1, OPScene: 2, Stage1: 3, SeniScene: 33, EndScene: 34 };
 
 let failures = 0;
@@ -30,25 +26,6 @@ function check(ok, what) {
   checks++;
   if (!ok) failures++;
   console.log(`browser: ${ok ? "ok" : "FAIL"} ${what}`);
-}
-
-// A static server on the loopback address, with the module's type for streaming compiles.
-function serve(dir) {
-  const types = { ".html": "text/html; charset=utf-8", ".js": "text/javascript", ".wasm": "application/wasm",
-                  ".data": "application/octet-stream" };
-  const server = http.createServer((req, res) => {
-    const name = decodeURIComponent(new URL(req.url, "http://x").pathname);
-    const file = path.join(dir, name === "/" ? "index.html" : name);
-    if (!file.startsWith(path.resolve(dir)) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
-      res.writeHead(404);
-      res.end();
-      return;
-    }
-    res.writeHead(200, { "Content-Type": types[path.extname(file)] || "application/octet-stream",
-                         "Cache-Control": "no-store" });
-    fs.createReadStream(file).pipe(res);
-  });
-  return new Promise((resolve) => server.listen(0, "127.0.0.1", () => resolve(server)));
 }
 
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
@@ -260,51 +237,14 @@ async function smallCopies(browser) {
 }
 
 // From the navigation to the first frame drawn, and to the first that shows all of the
-// title's art.
-// Where the time went, from the page's marks and the resource timings (ms from the
-// navigation): the files downloaded, the module compiled and instantiated, the data in,
-// main started, and the first frame's own step.
+// title's art, with where the time went (pageTimings).
 async function firstFrame(browser, url) {
   const { context, page } = await openPage(browser, url, ["en-US", "en"]);
   await page.waitForFunction("window.mewdriftCompleteFrame", { timeout: 30000 }).catch(() => {});
-  const t = await page.evaluate(() => {
-    const at = {};
-    for (const e of performance.getEntriesByType("resource")) at[e.name.split("/").pop() + " in"] = e.responseEnd;
-    for (const e of performance.getEntriesByType("mark")) if (/^mewdrift-/.test(e.name)) at[e.name.slice(9)] = e.startTime;
-    const first = (window.mewdriftFrames || []).find((f) => f[2]);
-    if (first) at["first frame's step (ms)"] = first[1];
-    return [window.mewdriftFirstFrame, window.mewdriftCompleteFrame, at];
-  });
+  const at = await page.evaluate(pageTimings);
   await context.close();
-  return { first: t[0], complete: t[1], at: t[2] };
+  return { first: at["first frame"], complete: at["complete title"], at };
 }
-
-// From the process's start to the title's first presented frame and to its first complete
-// one, with an empty sprite cache (the first start on a machine), under SDL's offscreen
-// video driver.
-function nativeColdStart(bin) {
-  return new Promise((resolve) => {
-    const home = fs.mkdtempSync(path.join(os.tmpdir(), "mewdrift-cold-"));
-    const env = { PATH: process.env.PATH, HOME: home, XDG_CACHE_HOME: path.join(home, "cache"),
-                  XDG_DATA_HOME: path.join(home, "data"), XDG_CONFIG_HOME: path.join(home, "config"),
-                  SDL_VIDEODRIVER: "offscreen", SDL_AUDIODRIVER: "dummy", LANG: "C.UTF-8" };
-    const start = process.hrtime.bigint();
-    const child = childProcess.spawn(bin, ["--until-drawn"], { env, stdio: ["ignore", "pipe", "ignore"] });
-    const seen = { first: null, complete: null };
-    child.stdout.on("data", (d) => {
-      const now = Number(process.hrtime.bigint() - start) / 1e6;
-      if (seen.first === null && String(d).includes("first frame")) seen.first = now;
-      if (seen.complete === null && String(d).includes("complete frame")) seen.complete = now;
-    });
-    child.on("close", () => {
-      fs.rmSync(home, { recursive: true, force: true });
-      resolve(seen);
-    });
-  });
-}
-
-const median = (v) => { const s = v.filter((x) => x != null).sort((a, b) => a - b); return s.length ? s[Math.floor(s.length / 2)] : null; };
-const ms = (x) => (x == null ? "?" : x.toFixed(1) + " ms");
 
 (async () => {
   const server = await serve(args.site);
@@ -330,7 +270,8 @@ const ms = (x) => (x == null ? "?" : x.toFixed(1) + " ms");
     report.browser = { first: median(loads.map((l) => l.first)), complete: median(loads.map((l) => l.complete)) };
     check(loads.every((l) => l.complete != null), "every cold load went on to draw all of the title's art");
     report.breakdown = {};
-    for (const key of new Set(loads.flatMap((l) => Object.keys(l.at)))) report.breakdown[key] = median(loads.map((l) => l.at[key]));
+    for (const key of new Set(loads.flatMap((l) => Object.keys(l.at))))
+      if (key !== "first frame" && key !== "complete title") report.breakdown[key] = median(loads.map((l) => l.at[key]));
     if (args.native) report.native = { first: median(runs.map((r) => r.first)), complete: median(runs.map((r) => r.complete)) };
   } catch (e) {
     check(false, "the browser test ran to its end: " + (e && e.stack || e));

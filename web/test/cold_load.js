@@ -7,12 +7,9 @@
 //   NODE_PATH=... node web/test/cold_load.js --sites A/site,B/site --native build/release/mewdrift [--rounds 12]
 // (tools/test-web.sh installs puppeteer-core in ~/.cache/mewdrift-web/npm-puppeteer-core-*.)
 "use strict";
-const childProcess = require("child_process");
-const fs = require("fs");
-const http = require("http");
-const os = require("os");
 const path = require("path");
 const puppeteer = require("puppeteer-core");
+const { phone, serve, pageTimings, nativeColdStart, median, ms } = require("./common");
 
 const args = { rounds: "12" };
 for (let i = 2; i < process.argv.length; i += 2) args[process.argv[i].replace(/^--/, "")] = process.argv[i + 1];
@@ -21,25 +18,6 @@ if (!args.sites || !args.native) {
   process.exit(2);
 }
 const sites = args.sites.split(",").map((s) => path.resolve(s));
-const phone = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
-const types = { ".html": "text/html; charset=utf-8", ".js": "text/javascript", ".wasm": "application/wasm",
-                ".data": "application/octet-stream" };
-
-function serve(dir) {
-  const server = http.createServer((req, res) => {
-    const name = decodeURIComponent(new URL(req.url, "http://x").pathname);
-    const file = path.join(dir, name === "/" ? "index.html" : name);
-    if (!file.startsWith(dir) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
-      res.writeHead(404);
-      res.end();
-      return;
-    }
-    res.writeHead(200, { "Content-Type": types[path.extname(file)] || "application/octet-stream", "Cache-Control": "no-store" });
-    fs.createReadStream(file).pipe(res);
-  });
-  return new Promise((resolve) => server.listen(0, "127.0.0.1", () => resolve(server)));
-}
-
 async function load(browser, url) {
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
@@ -48,43 +26,10 @@ async function load(browser, url) {
   await page.goto(url, { waitUntil: "load" });
   await page.waitForFunction("window.mewdriftFirstFrame", { timeout: 60000 });
   await page.waitForFunction("window.mewdriftCompleteFrame", { timeout: 30000 }).catch(() => {});
-  const at = await page.evaluate(() => {
-    const at = { "first frame": window.mewdriftFirstFrame, "complete title": window.mewdriftCompleteFrame };
-    for (const e of performance.getEntriesByType("resource")) at[e.name.split("/").pop() + " in"] = e.responseEnd;
-    for (const e of performance.getEntriesByType("mark")) if (/^mewdrift-/.test(e.name)) at[e.name.slice(9)] = e.startTime;
-    const first = (window.mewdriftFrames || []).find((f) => f[2]);
-    if (first) at["first frame's step (ms)"] = first[1];
-    return at;
-  });
+  const at = await page.evaluate(pageTimings);
   await context.close();
   return at;
 }
-
-// As web/test/browser.js: process start to the first presented and the first complete
-// frame, empty caches, SDL's offscreen driver.
-function nativeColdStart(bin) {
-  return new Promise((resolve) => {
-    const home = fs.mkdtempSync(path.join(os.tmpdir(), "mewdrift-cold-"));
-    const env = { PATH: process.env.PATH, HOME: home, XDG_CACHE_HOME: path.join(home, "cache"),
-                  XDG_DATA_HOME: path.join(home, "data"), XDG_CONFIG_HOME: path.join(home, "config"),
-                  SDL_VIDEODRIVER: "offscreen", SDL_AUDIODRIVER: "dummy", LANG: "C.UTF-8" };
-    const start = process.hrtime.bigint();
-    const child = childProcess.spawn(bin, ["--until-drawn"], { env, stdio: ["ignore", "pipe", "ignore"] });
-    const seen = { first: null, complete: null };
-    child.stdout.on("data", (d) => {
-      const now = Number(process.hrtime.bigint() - start) / 1e6;
-      if (seen.first === null && String(d).includes("first frame")) seen.first = now;
-      if (seen.complete === null && String(d).includes("complete frame")) seen.complete = now;
-    });
-    child.on("close", () => {
-      fs.rmSync(home, { recursive: true, force: true });
-      resolve(seen);
-    });
-  });
-}
-
-const median = (v) => { const s = v.filter((x) => x != null).sort((a, b) => a - b); return s.length ? s[Math.floor(s.length / 2)] : null; };
-const ms = (x) => (x == null ? "?" : x.toFixed(1) + " ms");
 
 (async () => {
   const servers = await Promise.all(sites.map(serve));
