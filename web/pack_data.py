@@ -19,10 +19,10 @@ def main():
         sys.exit("usage: web/pack_data.py OUT.data DIR@MOUNT...")
     out = sys.argv[1]
     files = []
-    for spec in sys.argv[2:]:
-        top, _, mount = spec.rpartition("@")
+    for pair in sys.argv[2:]:
+        top, _, mount = pair.rpartition("@")
         if not top or not mount.startswith("/"):
-            sys.exit("pack_data: want DIR@/MOUNT, not " + spec)
+            sys.exit("pack_data: want DIR@/MOUNT, not " + pair)
         for root, dirs, names in os.walk(top):
             dirs.sort()
             for name in sorted(names):

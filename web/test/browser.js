@@ -90,6 +90,16 @@ async function dragDesign(page, from, to) {
   await page.touchscreen.touchEnd();
 }
 
+// Stage 1 played by touch: the foxtail picked up, OK, dragged from the item box onto the
+// kitten's pipe.
+async function clearStage1(page) {
+  await tapDesign(page, -400, -150);
+  await sleep(700);
+  await tapDesign(page, 0, -70);
+  await sleep(700);
+  await dragDesign(page, [-410, -677], [90, -260]);
+}
+
 async function savedStore(page) {
   return page.evaluate(() => new Promise((resolve) => {
     const open = indexedDB.open("/save");
@@ -158,14 +168,9 @@ async function playIn(browser, url, lang) {
   from = await now();
   await sleep(3000);
   const idle = await frameTimes(page, from);
-  // The stage played by touch: the foxtail picked up, OK, dragged from the item box onto
-  // the kitten's pipe; the frames measured until the result scene.
+  // The stage played by touch; the frames measured until the result scene.
   from = await now();
-  await tapDesign(page, -400, -150);
-  await sleep(700);
-  await tapDesign(page, 0, -70);
-  await sleep(700);
-  await dragDesign(page, [-410, -677], [90, -260]);
+  await clearStage1(page);
   check(await waitScene(page, scenes.EndScene, 15), `${lang}: stage 1 cleared by touch: the result scene shows`);
   const play = await frameTimes(page, from);
   await sleep(1500);
@@ -206,11 +211,7 @@ async function playIn(browser, url, lang) {
   await sleep(1000);
   await shot("stage1-webgl");
   from = await now();
-  await tapDesign(page, -400, -150);
-  await sleep(700);
-  await tapDesign(page, 0, -70);
-  await sleep(700);
-  await dragDesign(page, [-410, -677], [90, -260]);
+  await clearStage1(page);
   check(await waitScene(page, scenes.EndScene, 15), `${lang}: WebGL: stage 1 cleared again`);
   const webgl = await frameTimes(page, from);
   check(page.problems.length === 0, `${lang}: no errors in the page${page.problems.length ? ": " + page.problems.slice(0, 5).join(" | ") : ""}`);
